@@ -13,5 +13,5 @@ add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
 
 add_library(tolvo_libraries INTERFACE)
 target_link_libraries(tolvo_libraries INTERFACE
-  -Wl,--as-needed lua5.1-lpeg lua5.1-bitop lua5.1-socket lua5.1-cjson simdjson ${LIBS_LIBRARIES}
+  -Wl,--as-needed lua5.1-lpeg lua5.1-socket lua5.1-cjson simdjson ${LIBS_LIBRARIES}
   Threads::Threads ${CMAKE_DL_LIBS})
