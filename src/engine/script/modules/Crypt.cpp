@@ -40,14 +40,14 @@ int RandomKey(lua_State* L) {
 
 int OpenCrypt(lua_State* L) {
   static constexpr luaL_Reg functions[] = {
-      {"base64encode", Guarded<Encode<Base64Encode>>},
-      {"base64decode", Guarded<Decode<Base64Decode>>},
-      {"hexencode", Guarded<Encode<HexEncode>>},
-      {"hexdecode", Guarded<Decode<HexDecode>>},
-      {"sha1", Guarded<Hash<Sha1>>},
-      {"sha256", Guarded<Hash<Sha256>>},
-      {"hmac_sha256", Guarded<Hmac>},
-      {"randomkey", Guarded<RandomKey>},
+      {"base64encode", Exported<Encode<Base64Encode>>},
+      {"base64decode", Exported<Decode<Base64Decode>>},
+      {"hexencode", Exported<Encode<HexEncode>>},
+      {"hexdecode", Exported<Decode<HexDecode>>},
+      {"sha1", Exported<Hash<Sha1>>},
+      {"sha256", Exported<Hash<Sha256>>},
+      {"hmac_sha256", Exported<Hmac>},
+      {"randomkey", Exported<RandomKey>},
       {},
   };
   lua_newtable(L);

@@ -17,7 +17,7 @@ constexpr int kMaxDepth = 100;
 
 // `Function` as scripts call it: its exceptions become Lua errors.
 template <lua_CFunction Function>
-int Guarded(lua_State* L) {
+int Exported(lua_State* L) {
   std::string problem;
   try {
     return Function(L);

@@ -209,7 +209,7 @@ void PushIterator(lua_State* L, const std::vector<std::string>& names, lua_CFunc
 }
 
 int Types(lua_State* L) {
-  PushIterator(L, Schema(L)->TypeNames(), Guarded<NextName<Type>>);
+  PushIterator(L, Schema(L)->TypeNames(), Exported<NextName<Type>>);
   return 1;
 }
 
@@ -222,7 +222,7 @@ int Fields(lua_State* L) {
   } else if (const auto* enumeration = schema->FindEnum(type)) {
     for (int i = 0; i < enumeration->value_count(); ++i) names.push_back(enumeration->value(i)->name());
   }
-  PushIterator(L, names, Guarded<NextName<FieldFacts>>);
+  PushIterator(L, names, Exported<NextName<FieldFacts>>);
   lua_pushvalue(L, 1);
   return 2;
 }
@@ -272,10 +272,10 @@ void PushState(lua_State* L) {
 
 int OpenPb(lua_State* L) {
   static constexpr luaL_Reg functions[] = {
-      {"load", Guarded<Load>},     {"loadfile", Guarded<LoadFile>}, {"clear", Guarded<Clear>},
-      {"encode", Guarded<Encode>}, {"decode", Guarded<Decode>},     {"type", Guarded<Type>},
-      {"types", Guarded<Types>},   {"field", Guarded<FieldFacts>},  {"fields", Guarded<Fields>},
-      {"enum", Guarded<Enum>},     {"tohex", Guarded<ToHex>},       {"option", Guarded<Option>},
+      {"load", Exported<Load>},     {"loadfile", Exported<LoadFile>}, {"clear", Exported<Clear>},
+      {"encode", Exported<Encode>}, {"decode", Exported<Decode>},     {"type", Exported<Type>},
+      {"types", Exported<Types>},   {"field", Exported<FieldFacts>},  {"fields", Exported<Fields>},
+      {"enum", Exported<Enum>},     {"tohex", Exported<ToHex>},       {"option", Exported<Option>},
   };
   PushState(L);
   lua_newtable(L);

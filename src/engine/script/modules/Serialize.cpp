@@ -134,7 +134,7 @@ int Unpack(lua_State* L) { return Unpacker(L, CheckText(L, 1)).PushAll(); }
 }  // namespace
 
 int OpenSerialize(lua_State* L) {
-  static constexpr luaL_Reg functions[] = {{"pack", Guarded<Pack>}, {"unpack", Guarded<Unpack>}, {}};
+  static constexpr luaL_Reg functions[] = {{"pack", Exported<Pack>}, {"unpack", Exported<Unpack>}, {}};
   lua_newtable(L);
   luaL_register(L, nullptr, functions);
   return 1;

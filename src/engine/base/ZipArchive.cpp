@@ -1,0 +1,60 @@
+#include "engine/base/ZipArchive.h"
+
+#include <fmt/format.h>
+#include <zip.h>
+
+#include "engine/base/Error.h"
+#include "engine/base/Files.h"
+
+namespace Engine {
+namespace {
+
+zip* Open(std::string_view path) {
+  int code = 0;
+  if (zip* archive = zip_open(CheckedPath(path).c_str(), ZIP_RDONLY, &code)) return archive;
+  zip_error_t error;
+  zip_error_init_with_code(&error, code);
+  std::string text = fmt::format("cannot open the archive '{}': {}", path, zip_error_strerror(&error));
+  zip_error_fini(&error);
+  throw IoError(std::move(text));
+}
+
+}  // namespace
+
+ZipArchive::ZipArchive(std::string_view path) : mPath(path), mArchive(Open(path), zip_discard) {}
+
+std::vector<std::string> ZipArchive::Names() const {
+  std::vector<std::string> names(zip_get_num_entries(mArchive.get(), 0));
+  for (size_t i = 0; i < names.size(); ++i) {
+    const char* name = zip_get_name(mArchive.get(), i, 0);
+    if (!name) Fail(std::to_string(i), zip_strerror(mArchive.get()));
+    names[i] = name;
+  }
+  return names;
+}
+
+bool ZipArchive::Contains(std::string_view name) const {
+  return name.find('\0') == name.npos && zip_name_locate(mArchive.get(), std::string(name).c_str(), 0) >= 0;
+}
+
+Bytes ZipArchive::Read(std::string_view name) const {
+  if (!Contains(name)) Fail(name, "there is no such entry");
+  const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(
+      zip_fopen(mArchive.get(), std::string(name).c_str(), 0), zip_fclose);
+  if (!entry) Fail(name, zip_strerror(mArchive.get()));
+
+  // The stated size may lie, and the checksum is only tested by reading on to the end.
+  Bytes bytes;
+  std::array<uint8_t, 65536> piece;
+  while (const zip_int64_t count = zip_fread(entry.get(), piece.data(), piece.size())) {
+    if (count < 0) Fail(name, zip_file_strerror(entry.get()));
+    bytes.insert(bytes.end(), piece.begin(), piece.begin() + count);
+  }
+  return bytes;
+}
+
+void ZipArchive::Fail(std::string_view name, std::string_view reason) const {
+  throw IoError(fmt::format("cannot read '{}' in '{}': {}", name, mPath, reason));
+}
+
+}  // namespace Engine
