@@ -26,7 +26,9 @@ WebServer::~WebServer() {
   mServer->stop();
 }
 
-std::string WebServer::Url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}{}", mPort, path); }
+std::string WebServer::Url(std::string_view path) const {
+  return fmt::format("http://127.0.0.1:{}{}", mPort, path);
+}
 
 std::vector<httplib::Request> WebServer::Requests() const {
   const std::lock_guard lock(mMutex);

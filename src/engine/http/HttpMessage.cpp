@@ -9,8 +9,8 @@ HttpMessage HttpMessage::FormPost(std::string url, const NamedTexts& fields) {
 }
 
 void HttpMessage::SetHeader(std::string_view name, std::string_view value) {
-  const auto same =
-      std::ranges::find_if(headers, [&](const auto& header) { return EqualsIgnoringCase(header.first, name); });
+  const auto same = std::ranges::find_if(
+      headers, [&](const auto& header) { return EqualsIgnoringCase(header.first, name); });
   if (same == headers.end()) {
     headers.emplace_back(name, value);
   } else {

@@ -47,7 +47,8 @@ std::string HostsWithoutProxy() {
 // One transfer while the library runs it.
 class Exchange {
  public:
-  Exchange(CURLM* multi, std::shared_ptr<HttpTransfer> transfer) : mMulti(multi), mTransfer(std::move(transfer)) {
+  Exchange(CURLM* multi, std::shared_ptr<HttpTransfer> transfer)
+      : mMulti(multi), mTransfer(std::move(transfer)) {
     SetRules();
     SetMessage(mTransfer->message);
     Set(CURLOPT_ERRORBUFFER, mErrorText.data());
@@ -194,7 +195,8 @@ class HttpTransferThread::Loop {
   void EndFinished() {
     int left = 0;
     while (const CURLMsg* news = curl_multi_info_read(mMulti.get(), &left)) {
-      const auto exchange = std::ranges::find_if(mRunning, [&](auto& each) { return each.Owns(news->easy_handle); });
+      const auto exchange =
+          std::ranges::find_if(mRunning, [&](auto& each) { return each.Owns(news->easy_handle); });
       exchange->End(news->data.result);
       mRunning.erase(exchange);
     }

@@ -15,7 +15,8 @@ constexpr std::string_view kFileScheme = "file://";
 constexpr std::string_view kPackageScheme = "jar:file://";
 
 bool IsUnreserved(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || Contains("-._~", {&c, 1});
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+         Contains("-._~", {&c, 1});
 }
 
 bool BeginsWithEscape(std::string_view text) {
@@ -75,11 +76,14 @@ std::string EscapeUrl(std::string_view url) {
 
 std::string EncodeForm(const NamedTexts& fields) {
   std::vector<std::string> items;
-  for (const auto& [name, value] : fields) items.push_back(EscapeComponent(name) + '=' + EscapeComponent(value));
+  for (const auto& [name, value] : fields)
+    items.push_back(EscapeComponent(name) + '=' + EscapeComponent(value));
   return Join(items, "&");
 }
 
-bool IsLocalAddress(std::string_view address) { return address.starts_with("file:") || address.starts_with("jar:"); }
+bool IsLocalAddress(std::string_view address) {
+  return address.starts_with("file:") || address.starts_with("jar:");
+}
 
 Bytes ReadLocalAddress(std::string_view address) {
   if (address.starts_with(kFileScheme)) {

@@ -1,8 +1,7 @@
-#include "engine/http/HttpRequest.h"
-
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/http/HttpRequest.h"
 #include "support/Paths.h"
 #include "support/TcpPeer.h"
 #include "support/WebServer.h"
@@ -20,14 +19,17 @@ std::shared_ptr<HttpRequest> Done(std::shared_ptr<HttpRequest> request) {
   return request;
 }
 
-std::shared_ptr<HttpRequest> Fetch(HttpMessage message) { return Done(HttpRequest::Send(std::move(message))); }
+std::shared_ptr<HttpRequest> Fetch(HttpMessage message) {
+  return Done(HttpRequest::Send(std::move(message)));
+}
 
 std::string UrlOf(const TcpPeer& peer, std::string_view path = "/") {
   return fmt::format("http://127.0.0.1:{}{}", peer.Port(), path);
 }
 
 void Shell(const Testing::ScratchFolder& folder, std::string_view command) {
-  ASSERT_EQ(std::system(fmt::format("cd '{}' && {} 2>log", folder.Path(), command).c_str()), 0) << folder.Read("log");
+  ASSERT_EQ(std::system(fmt::format("cd '{}' && {} 2>log", folder.Path(), command).c_str()), 0)
+      << folder.Read("log");
 }
 
 TEST(HttpThread, SendsHeadersInOrderAndTheBodyAsItIs) {
@@ -106,7 +108,8 @@ TEST(HttpThread, FollowsRedirectsAndNamesEachFailure) {
       {{server.Url(), {{"A", "1\r\nB: 2"}}}, "line break"},
       {{server.Url(), {{"A\nB", "2"}}}, "illegal character"},
   };
-  for (const auto& [message, text] : failures) EXPECT_THAT(Fetch(message)->Error(), HasSubstr(text)) << message.url;
+  for (const auto& [message, text] : failures)
+    EXPECT_THAT(Fetch(message)->Error(), HasSubstr(text)) << message.url;
 }
 
 TEST(HttpThread, TrustsOnlyAKnownAuthorityAndTheRightName) {
@@ -115,10 +118,12 @@ TEST(HttpThread, TrustsOnlyAKnownAuthorityAndTheRightName) {
   Shell(folder, make + "-subj /CN=Authority -keyout ca.key -out ca.pem");
   Shell(folder, make + "-subj /CN=Server -keyout server.key -out server.pem -CA ca.pem -CAkey ca.key " +
                     "-addext subjectAltName=IP:127.0.0.1");
-  const WebServer server(
-      [](const httplib::Request&, httplib::Response& response) { response.body = "safe"; },
-      std::make_unique<httplib::SSLServer>(folder.Path("server.pem").c_str(), folder.Path("server.key").c_str()));
-  const auto fetch = [&](const char* host) { return Fetch({fmt::format("https://{}:{}/", host, server.Port())}); };
+  const WebServer server([](const httplib::Request&, httplib::Response& response) { response.body = "safe"; },
+                         std::make_unique<httplib::SSLServer>(folder.Path("server.pem").c_str(),
+                                                              folder.Path("server.key").c_str()));
+  const auto fetch = [&](const char* host) {
+    return Fetch({fmt::format("https://{}:{}/", host, server.Port())});
+  };
 
   EXPECT_THAT(fetch("127.0.0.1")->Error(), HasSubstr("certificate problem"));
   setenv("SSL_CERT_FILE", folder.Path("ca.pem").c_str(), true);

@@ -4,6 +4,7 @@
 
 #include "engine/base/Bytes.h"
 #include "engine/base/Error.h"
+#include "engine/script/Stack.h"
 
 // What our own native modules share.
 namespace Engine::Modules {
@@ -34,7 +35,9 @@ inline std::string_view ToText(lua_State* L, int index) {
   return {data, size};
 }
 
+// Takes `Engine.Bytes` too.
 inline std::string_view CheckText(lua_State* L, int argument) {
+  if (ByteSpan bytes; Script::ToByteSpan(L, argument, bytes)) return AsText(bytes);
   size_t size = 0;
   const char* data = luaL_checklstring(L, argument, &size);
   return {data, size};

@@ -125,8 +125,9 @@ class FieldFiller {
   }
 
   std::string Text() {
-    if (!lua_isstring(L, -1)) Expect(LUA_TSTRING);
-    const std::string_view text = ToText(L, -1);
+    ByteSpan bytes = AsBytes(ToText(L, -1));
+    if (!lua_isstring(L, -1) && !Script::ToByteSpan(L, lua_gettop(L), bytes)) Expect(LUA_TSTRING);
+    const std::string_view text = AsText(bytes);
     const bool peersCheckText = mField.type() == Field::TYPE_STRING &&
                                 mField.file()->syntax() == proto::FileDescriptor::SYNTAX_PROTO3;
     if (peersCheckText && !IsUtf8(text)) Refuse("the text is not UTF-8");
