@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/assets/AssetKind.h"
+
+namespace Engine {
+
+// Keeps what has been decoded of one file, so that asking again gives the same objects.
+class AssetSlot {
+ public:
+  // The file's own asset. `read` is called when that was never decoded, or has been destroyed since. A fault
+  // is a FormatError that names the file.
+  Handle<Object> Whole(const std::function<AssetFile()>& read, const AssetResolver& resolver);
+  // The sub-asset of `whole` that stands for the file at `path`, or an empty handle.
+  Handle<Object> Part(const AssetKind& kind, Object& whole, std::string_view path, const ClassInfo& wanted);
+
+  void DestroyObjects();
+  // Lets go of the objects if nothing else refers to them, and says whether it did.
+  bool DropIfUnused();
+
+ private:
+  // A template is also in use while something refers to a component of its root.
+  bool IsWholeUsed() const;
+
+  Handle<Object> mWhole;
+  std::vector<Handle<Object>> mParts;
+  bool mIsDecoding = false;
+};
+
+}  // namespace Engine
