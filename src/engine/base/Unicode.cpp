@@ -1,11 +1,12 @@
 #include "engine/base/Unicode.h"
 
 #include <unicode/uchar.h>
+#include <unicode/ucnv.h>
 #include <unicode/ucol.h>
+#include <unicode/unistr.h>
 #include <unicode/ustring.h>
 #include <unicode/utf8.h>
 
-#include "engine/base/Bytes.h"
 #include "engine/base/Error.h"
 
 namespace Engine {
@@ -77,6 +78,33 @@ int Utf16Length(std::string_view text) {
   int length = 0;
   ForEachCharacter(text, [&](UChar32 character) { length += U16_LENGTH(character); });
   return length;
+}
+
+std::string_view FirstCharacter(std::string_view text) {
+  size_t length = 0;
+  if (!text.empty()) U8_FWD_1(AsBytes(text).data(), length, text.size());
+  return text.substr(0, length);
+}
+
+std::string DecodeText(ByteSpan bytes) {
+  const std::string_view text = AsText(bytes);
+  int32_t markLength = 0;
+  UErrorCode status = U_ZERO_ERROR;
+  const char* marked = ucnv_detectUnicodeSignature(text.data(), text.size(), &markLength, &status);
+  const std::string_view encoding = marked ? marked : "";
+  if (!encoding.starts_with("UTF-16") && !encoding.starts_with("UTF-32"))
+    return ToValidUtf8(SkipUtf8Mark(text));
+  std::string decoded;
+  return icu::UnicodeString(text.data() + markLength, text.size() - markLength, marked).toUTF8String(decoded);
+}
+
+Bytes ToUtf16LittleEndian(std::string_view text) {
+  Bytes bytes;
+  for (const char16_t unit : ToUtf16(text)) {
+    bytes.push_back(unit & 0xFF);
+    bytes.push_back(unit >> 8);
+  }
+  return bytes;
 }
 
 bool IsLetter(char32_t character) { return u_isalpha(character); }

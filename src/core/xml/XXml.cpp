@@ -1,0 +1,118 @@
+#include "core/xml/XXml.h"
+
+#include "core/log/XLog.h"
+#include "engine/base/Files.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Unicode.h"
+#include "engine/script/Class.h"
+
+namespace XFrameWork {
+namespace {
+
+using namespace Engine;
+
+XXmlGroup& AppendGroup(XXmlGroup::List& groups, std::string path, const XmlNode& node) {
+  XXmlGroup& group = *groups.emplace_back(std::make_shared<XXmlGroup>());
+  group.Create(std::move(path), node.Name(), node.Attribute(XXml::XML_VAL_FIELD_NAME));
+  return group;
+}
+
+void AppendTree(XXmlGroup::List& groups, const XmlNode& doc, std::string path, const XmlNode& node,
+                bool isForceChild) {
+  XXmlGroup& group = AppendGroup(groups, std::move(path), node);
+  if (!group.strVal || isForceChild) {
+    XXml::ReadMultiGroup(group.childGroup.emplace(), doc, group.xpath, node, isForceChild);
+  }
+}
+
+}  // namespace
+
+XmlNode::Ptr XXml::XmlOpen(const std::optional<std::string>& xmlPath, bool bXmlString) {
+  if (!xmlPath) return nullptr;
+  try {
+    // The mark overrules an encoding that the text declares: it has been decoded already.
+    if (bXmlString) return XmlNode::Parse(AsBytes(Concat(kUtf8Mark, SkipUtf8Mark(*xmlPath))));
+    return IsFile(*xmlPath) ? XmlNode::Parse(ReadFile(*xmlPath)) : nullptr;
+  } catch (const Error& error) {
+    XLog::LogFailure(error);
+    return nullptr;
+  }
+}
+
+void XXml::XmlSave(const XmlNode& xml, std::string_view filePath, bool bBom) {
+  const std::string text = xml.DocumentText();
+  ReplaceFile(filePath, AsBytes(bBom ? Concat(kUtf8Mark, text) : text + '\n'));
+}
+
+XmlNode::Ptr XXml::CreateElement(const XmlNode& xml, XmlNode& parentNode, const std::string& name) {
+  if (!xml.SharesDocumentWith(parentNode))
+    throw ArgumentError("parentNode", "the node is of another document");
+  return parentNode.AppendElement(name);
+}
+
+std::vector<XmlNode::Ptr> XXml::XmlGetNodeList(const XmlNode& xml, const std::string& xpath) {
+  return xml.Select(xpath);
+}
+
+XmlNode::Ptr XXml::XmlGetSingleNode(const XmlNode& xml, const std::string& xpath) {
+  const std::vector<XmlNode::Ptr> nodes = xml.Select(xpath);
+  return nodes.empty() ? nullptr : nodes.front();
+}
+
+bool XXml::XmlNodeHasAttrib(const XmlNode& node, const std::string& attrib) {
+  return node.Attribute(attrib).has_value();
+}
+
+std::string XXml::XmlGetNodeAttribString(const XmlNode& node, const std::string& attrib,
+                                         std::string sDefault) {
+  const std::string text = node.Attribute(attrib).value_or("");
+  return text.empty() ? sDefault : text;
+}
+
+int XXml::XmlGetNodeAttribInt(const XmlNode& node, const std::string& attrib, int iDefault) {
+  const std::string text = XmlGetNodeAttribString(node, attrib, "");
+  return text.empty() ? iDefault : ParseNumber<int32_t>(text);
+}
+
+void XXml::ReadXmlGroup(XXmlGroup::List& groupList, const XmlNode& doc, const std::string& xpath, int index) {
+  for (const auto& node : doc.Select(index <= 0 ? xpath + "/*" : Concat(xpath, '[', index, "]/*"))) {
+    XXmlGroup& group = AppendGroup(groupList, xpath + '/' + node->Name(), *node);
+    if (!group.strVal) ReadXmlGroup(group.childGroup.emplace(), doc, group.xpath, 0);
+  }
+}
+
+void XXml::ReadXmlMultiGroup(XXmlGroup::List& groupList, const XmlNode& doc, const std::string& xpath,
+                             bool isForceChild) {
+  for (const auto& node : doc.Select(xpath)) AppendTree(groupList, doc, xpath, *node, isForceChild);
+}
+
+void XXml::ReadMultiGroup(XXmlGroup::List& groupList, const XmlNode& doc, const std::string& xpathParent,
+                          const XmlNode& nodeParent, bool isForceChild) {
+  for (const auto& node : nodeParent.Children()) {
+    if (!node->IsComment()) AppendTree(groupList, doc, xpathParent + '/' + node->Name(), *node, isForceChild);
+  }
+}
+
+void XXml::Describe(Class<XXml>& c) {
+  c.Publish("XFrameWork.XXml");
+  c.Field<&XXml::XML_VAL_FIELD_NAME>("XML_VAL_FIELD_NAME");
+  c.Field<&XXml::XML_NAME_FIELD_SPLIT>("XML_NAME_FIELD_SPLIT");
+  c.Field<&XXml::XML_NAME_FIELD_DEFAULT>("XML_NAME_FIELD_DEFAULT");
+  c.Method<&XXml::XmlOpen>("XmlOpen");
+  c.Method<&XXml::XmlSave>("XmlSave");
+  c.Method<&XXml::CreateElement>("CreateElement");
+  c.Method<&XXml::XmlGetNodeList>("XmlGetNodeList");
+  c.Method<&XXml::XmlGetSingleNode>("XmlGetSingleNode");
+  c.Method<&XXml::XmlNodeHasAttrib>("XmlNodeHasAttrib");
+  c.Method<[](const XmlNode& node, const std::string& attrib, std::optional<std::string> sDefault) {
+    const std::string text = XmlGetNodeAttribString(node, attrib, "");
+    return text.empty() ? sDefault : text;
+  }>("XmlGetNodeAttribString");
+  c.Method<&XXml::XmlGetNodeAttribInt>("XmlGetNodeAttribInt");
+  c.Method<&XXml::ReadXmlGroup>("ReadXmlGroup");
+  c.Method<&XXml::ReadXmlMultiGroup>("ReadXmlMultiGroup");
+  c.Method<&XXml::ReadMultiGroup>("ReadMultiGroup");
+}
+ENGINE_CLASS(XXml);
+
+}  // namespace XFrameWork
