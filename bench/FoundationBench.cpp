@@ -1,0 +1,169 @@
+#include <simdjson.h>
+
+#include "Support.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/Template.h"
+#include "engine/script/Class.h"
+
+namespace {
+
+using namespace Engine;
+
+struct Dial : Component {
+  void Turn(float by) { angle += by; }
+  static void Describe(Class<Dial, Component>& c) {
+    c.Field<&Dial::angle>("angle");
+    c.Field<&Dial::target>("target");
+    c.Method<&Dial::Turn>("Turn");
+  }
+  float angle = 0;
+  Handle<Transform> target;
+};
+ENGINE_CLASS(Dial);
+
+struct Spinner : Dial {
+  void OnUpdate() override { Turn(1); }
+};
+ENGINE_CLASS(Spinner);
+
+void ScriptCallOurs(benchmark::State& state) {
+  Bench::Session session;
+  session.Lua().Globals().Set("dial", SceneObject::New()->AddComponent<Dial>());
+  session.TimeLua(state, "local dial = dial", "dial:Turn(i)");
+}
+BENCHMARK(ScriptCallOurs)->Name("ScriptCall/Ours");
+
+int TurnByHand(lua_State* L) {
+  *static_cast<float*>(luaL_checkudata(L, 1, "HandWrittenDial")) +=
+      static_cast<float>(luaL_checknumber(L, 2));
+  return 0;
+}
+
+void ScriptCallReference(benchmark::State& state) {
+  Bench::Session session;
+  session.Lua();
+  const Script::Frame frame;
+  lua_State* L = frame.L;
+  new (lua_newuserdata(L, sizeof(float))) float();
+  luaL_newmetatable(L, "HandWrittenDial");
+  lua_pushvalue(L, -1);
+  lua_setfield(L, -2, "__index");
+  lua_pushcfunction(L, TurnByHand);
+  lua_setfield(L, -2, "Turn");
+  lua_setmetatable(L, -2);
+  lua_setglobal(L, "dial");
+  session.TimeLua(state, "local dial = dial", "dial:Turn(i)");
+}
+BENCHMARK(ScriptCallReference)->Name("ScriptCall/Reference");
+
+constexpr std::string_view kHandler = "local a, b, c = ...; total = a + b";
+
+void HostCallOurs(benchmark::State& state) {
+  Bench::Session session;
+  const LuaFunction handler = session.Lua().Compile(kHandler);
+  const Bench::AllocationCounter allocations(state);
+  for (auto _ : state) handler.Call(1, 2.5f, true);
+}
+BENCHMARK(HostCallOurs)->Name("HostCall/Ours");
+
+void HostCallReference(benchmark::State& state) {
+  Bench::Session session;
+  const LuaFunction handler = session.Lua().Compile(kHandler);
+  const Script::Frame frame;
+  lua_State* L = frame.L;
+  handler.Push(L);
+  const int slot = luaL_ref(L, LUA_REGISTRYINDEX);
+  for (auto _ : state) {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, slot);
+    lua_pushinteger(L, 1);
+    lua_pushnumber(L, 2.5);
+    lua_pushboolean(L, true);
+    lua_pcall(L, 3, 0, 0);
+  }
+}
+BENCHMARK(HostCallReference)->Name("HostCall/Reference");
+
+void IdleFrame(benchmark::State& state, int idleObjects) {
+  const Bench::Session session;
+  for (int i = 0; i < 100; ++i) {
+    SceneObject::New()->AddComponent<Spinner>();
+    for (int k = 0; k < idleObjects / 100; ++k) SceneObject::New()->AddComponent<Dial>();
+  }
+  Frame::Run();
+  const Bench::AllocationCounter allocations(state);
+  for (auto _ : state) Frame::Run();
+}
+BENCHMARK_CAPTURE(IdleFrame, Ours, 100'000);
+BENCHMARK_CAPTURE(IdleFrame, Reference, 0);
+
+struct Placement {
+  static void Describe(Class<Placement>& c) {
+    c.Field<&Placement::position>("Position");
+    c.Field<&Placement::scale>("Scale");
+    c.Field<&Placement::area>("Rect");
+  }
+  Vector3 position, scale;
+  Rect area;
+};
+ENGINE_CLASS(Placement);
+
+struct Record {
+  static void Describe(Class<Record>& c) {
+    c.Field<&Record::id>("Eid");
+    c.Field<&Record::name>("Name");
+    c.Field<&Record::placement>("Placement");
+    c.Field<&Record::levels>("Lods");
+  }
+  int id = 0;
+  std::string name;
+  Placement placement;
+  std::vector<int> levels;
+};
+ENGINE_CLASS(Record);
+
+std::string RecordsText() {
+  std::vector<Record> records(500);
+  for (int i = 0; i < 500; ++i) {
+    const float x = 1.37f * static_cast<float>(i);
+    records[i] = {100'000 + i,
+                  Concat("tree_pine_", i),
+                  {{x, 0.25f, x / 3}, Vector3(1.125f), {x, x / 7, 2.5f, 3.75f}},
+                  {0, 1, 2}};
+  }
+  return ToJson(records);
+}
+
+void JsonRecordsOurs(benchmark::State& state) {
+  const std::string text = RecordsText();
+  for (auto _ : state) benchmark::DoNotOptimize(FromJson<std::vector<Record>>(text));
+  state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(JsonRecordsOurs)->Name("JsonRecords/Ours");
+
+void JsonRecordsReference(benchmark::State& state) {
+  const simdjson::padded_string text(RecordsText());
+  simdjson::dom::parser parser;
+  for (auto _ : state) benchmark::DoNotOptimize(parser.parse(text));
+}
+BENCHMARK(JsonRecordsReference)->Name("JsonRecords/Reference");
+
+void TemplateCopy(benchmark::State& state) {
+  const Bench::Session session;
+  const std::string components = R"("components": [{"$type": "Dial", "angle": 3, "target": "Part"}])";
+  std::string children;
+  for (int i = 0; i < 9; ++i) children += Concat(i ? "," : "", R"({"name": "Part", )", components, '}');
+  const auto original =
+      Template::Parse(Concat('{', components, R"(, "children": [)", children, "]}"), "bench");
+
+  int copies = 0;
+  for (auto _ : state) {
+    Destroy(Template::Instantiate(*original));
+    if (++copies % 100 != 0) continue;
+    state.PauseTiming();
+    Frame::Run();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(TemplateCopy);
+
+}  // namespace
