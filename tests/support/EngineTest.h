@@ -32,7 +32,7 @@ class EngineTest : public testing::Test {
   }
 
   // Opened on first use, with coroutines.
-  Engine::LuaState& Lua();
+  virtual Engine::LuaState& Lua();
   void CloseLua();
   // Runs a chunk, and gives its results as text, joined by " ". A script error is thrown.
   std::string Eval(std::string_view code);

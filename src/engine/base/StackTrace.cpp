@@ -11,10 +11,12 @@
 
 namespace Engine {
 
-std::vector<StackFrame> CaptureStack(int skip) {
+[[gnu::noinline]] std::vector<StackFrame> CaptureStack(int skip) {
   void* addresses[64];
   const int count = backtrace(addresses, std::size(addresses));
-  return ResolveStack({addresses + std::clamp(skip + 1, 0, count), addresses + count});
+  // The caller is looked for, because a sanitizer puts a frame of its own in front.
+  const int caller = std::find(addresses, addresses + count, __builtin_return_address(0)) - addresses;
+  return ResolveStack({addresses + std::clamp(caller + skip, 0, count), addresses + count});
 }
 
 std::vector<StackFrame> ResolveStack(std::span<void* const> returnAddresses) {

@@ -1,0 +1,29 @@
+#include "app/FirstScene.h"
+
+#include "shell/XMain.h"
+
+namespace XFrameWork {
+
+using namespace Engine;
+
+namespace {
+
+Handle<SceneObject> AddChild(const Handle<SceneObject>& parent, std::string name) {
+  return SceneObject::New(std::move(name), parent->GetTransform());
+}
+
+void AddMedia(const Handle<SceneObject>& root) {
+  const Handle<SceneObject> audio = AddChild(AddChild(root, "RootMedia"), "RootAudio");
+  for (const char* name : {"Music", "Sound", "SingleSound"}) AddChild(audio, name);
+}
+
+}  // namespace
+
+void BuildFirstScene() {
+  const Handle<SceneObject> root = SceneObject::New("RootGame");
+  root->AddComponent<XMain>();
+  AddChild(root, "RootDevice");
+  AddMedia(root);
+}
+
+}  // namespace XFrameWork

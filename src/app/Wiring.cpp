@@ -1,0 +1,14 @@
+#include "app/Wiring.h"
+
+#include "shell/XMain.h"
+#include "shell/lua/XLuaManager.h"
+
+namespace XFrameWork {
+
+void ConnectFolders() {
+  BootPlan& plan = XMain::plan;
+
+  plan.Manage<XLuaManager>(XManagerName::Lua);
+}
+
+}  // namespace XFrameWork
