@@ -82,8 +82,8 @@ void TransformFromLua(benchmark::State& state, const char* setter) {
                               setter),
                   "set(transform, i, 2, 3)");
 }
-BENCHMARK_CAPTURE(TransformFromLua, Ours, "SetLocalPosition");
-BENCHMARK_CAPTURE(TransformFromLua, World, "SetWorldPosition");
+BENCHMARK_CAPTURE(TransformFromLua, Local, "SetLocalPosition");
+BENCHMARK_CAPTURE(TransformFromLua, Ours, "SetWorldPosition");
 
 // One removal and one addition, at a steady size.
 void KeyedQueue(benchmark::State& state) {

@@ -85,6 +85,13 @@ TEST_F(Objects, TransformValuesCrossAsNumbers) {
         "0 0 0"}});
 }
 
+TEST_F(Objects, AWorldPositionHoldsUnderSkewedAndFlattenedParents) {
+  Eval("Z.SetLocalPositionAndEulerAngle(a.transform, 1, 2, 3, 20, 30, 40) t = deep.transform");
+  const std::string place = "Z.SetWorldPosition(t, 4, 5, 6) return round(Z.GetWorldPosition(t))";
+  ExpectResults({{"Z.SetLocalScale(top.transform, 2, -3, 0.5) " + place, "4 5 6"},
+                 {"Z.SetLocalScale(top.transform, 2, 0, 1) " + place, "4 0 6"}});
+}
+
 TEST_F(Objects, AreMadeClonedAndDestroyed) {
   Eval(
       "Z.SetLocalPosition(top.transform, 5, 5, 5) Z.SetLocalScale(top.transform, 2, 2, 2) "

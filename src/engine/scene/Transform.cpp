@@ -16,6 +16,17 @@ Vector3 InverseOrZero(Vector3 scale) {
 
 Vector3 Diagonal(const glm::mat3& matrix) { return {matrix[0][0], matrix[1][1], matrix[2][2]}; }
 
+// InverseTransformPoint from the kept world matrix, at the same cost at any depth. Only a flattened
+// transform, whose matrix has no inverse, needs the walk up the hierarchy.
+Vector3 InSpaceOf(const Transform& transform, Vector3 world) {
+  const Matrix4& matrix = transform.LocalToWorld();
+  const Vector3 x = matrix[0], y = matrix[1], z = matrix[2], offset = world - Vector3(matrix[3]);
+  const float volume = glm::dot(x, glm::cross(y, z));
+  const float sqrVolumeIfSquare = SqrLength(x) * SqrLength(y) * SqrLength(z);
+  if (!(volume * volume > 1e-4f * sqrVolumeIfSquare)) return transform.InverseTransformPoint(world);
+  return offset * glm::mat3(glm::cross(y, z) / volume, glm::cross(z, x) / volume, glm::cross(x, y) / volume);
+}
+
 }  // namespace
 
 void Transform::StoreLocalPosition(Vector3 position) {
@@ -47,7 +58,7 @@ Vector3 Transform::LossyScale() const {
 }
 
 void Transform::SetPosition(Vector3 position) {
-  SetLocalPosition(mParent ? mParent->InverseTransformPoint(position) : position);
+  SetLocalPosition(mParent ? InSpaceOf(*mParent, position) : position);
 }
 
 void Transform::SetRotation(Quaternion rotation) {
