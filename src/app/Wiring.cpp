@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "audio/XAudioManager.h"
 #include "shell/XMain.h"
 #include "shell/lua/XLuaManager.h"
 
@@ -8,6 +9,7 @@ namespace XFrameWork {
 void ConnectFolders() {
   BootPlan& plan = XMain::plan;
 
+  plan.Manage<XAudioManager>(XManagerName::Audio);
   plan.Manage<XLuaManager>(XManagerName::Lua);
 }
 

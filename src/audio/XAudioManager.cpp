@@ -18,7 +18,8 @@ bool IsBusy(const Source& source) { return source && (source->IsPlaying() || sou
 
 // A source that the scripts have destroyed is never free.
 int FirstFree(const Sources& pool) {
-  const auto found = std::ranges::find_if(pool, [](const Source& source) { return source && !IsBusy(source); });
+  const auto found =
+      std::ranges::find_if(pool, [](const Source& source) { return source && !IsBusy(source); });
   return found == pool.end() ? -1 : static_cast<int>(found - pool.begin());
 }
 
@@ -29,7 +30,9 @@ void ForAll(const Sources& sources, void (AudioSource::*action)(Args...), Args..
   }
 }
 
-void PauseAll(const Sources& sources, bool bPause) { ForAll(sources, bPause ? &AudioSource::Pause : &AudioSource::UnPause); }
+void PauseAll(const Sources& sources, bool bPause) {
+  ForAll(sources, bPause ? &AudioSource::Pause : &AudioSource::UnPause);
+}
 
 void Start(AudioSource& source, const XAudioManager::Clip& clip, float pitch) {
   source.SetClip(clip);
@@ -44,7 +47,8 @@ void Discard(const Source& source) {
 }
 
 XAudioManager::ObjectHandle ChildOf(const XAudioManager::ObjectHandle& parent, std::string_view name) {
-  return Engine::Require(parent->GetTransform()->Find(name), Engine::Concat("the media object '", name, "'")).GetSceneObject();
+  return Engine::Require(parent->GetTransform()->Find(name), Engine::Concat("the media object '", name, "'"))
+      .GetSceneObject();
 }
 
 }  // namespace
@@ -61,7 +65,8 @@ bool XAudioManager::DoInit() {
   rootMusicGo = ChildOf(rootAudio, "Music");
   rootSoundGo = ChildOf(rootAudio, "Sound");
   rootSingleSoundGo = ChildOf(rootAudio, "SingleSound");
-  for (const ObjectHandle& root : {rootMusicGo, rootSoundGo, rootSingleSoundGo}) XUtility::DestroyAllChild(*root, false);
+  for (const ObjectHandle& root : {rootMusicGo, rootSoundGo, rootSingleSoundGo})
+    XUtility::DestroyAllChild(*root, false);
 
   listMusicAsCom = listSoundAsCom = listSingleSoundAsCom = {};
   soundRecords.clear();
@@ -92,13 +97,16 @@ void XAudioManager::ReCreateSoundAsList(int audioType, int num) {
 }
 
 void XAudioManager::ResizePool(Sources& pool, const ObjectHandle& parent, int num) {
-  if (num < 0 || num > kLargestPool) throw Engine::ArgumentError("num", "a pool must have from 0 to 1024 sources");
-  while (std::ssize(pool) < num) pool.push_back(CreateSoundAudioSource(Engine::Concat(parent->Name(), pool.size() + 1), parent));
+  if (num < 0 || num > kLargestPool)
+    throw Engine::ArgumentError("num", "a pool must have from 0 to 1024 sources");
+  while (std::ssize(pool) < num)
+    pool.push_back(CreateSoundAudioSource(Engine::Concat(parent->Name(), pool.size() + 1), parent));
   for (; std::ssize(pool) > num; pool.pop_back()) Discard(pool.back());
 }
 
 Source XAudioManager::CreateSoundAudioSource(std::string asName, const ObjectHandle& parent) {
-  return XUtility::NewGameObject(std::move(asName), parent)->AddComponent<AudioSource>([](AudioSource& source) { source.playOnCreate = false; });
+  return XUtility::NewGameObject(std::move(asName), parent)
+      ->AddComponent<AudioSource>([](AudioSource& source) { source.playOnCreate = false; });
 }
 
 Source XAudioManager::CreateMusicAudioSource(std::string asName, const ObjectHandle&) {
@@ -158,7 +166,8 @@ Source XAudioManager::GetFreeSoundAudioSource(int index) {
 const XAudioManager::SoundRecord* XAudioManager::TopOfGroup(int group) {
   const SoundRecord* top = nullptr;
   for (const SoundRecord& record : soundRecords) {
-    if (record.group == group && IsBusy(listSoundAsCom[record.index]) && (!top || record.order < top->order)) top = &record;
+    if (record.group == group && IsBusy(listSoundAsCom[record.index]) && (!top || record.order < top->order))
+      top = &record;
   }
   return top;
 }
@@ -169,7 +178,8 @@ int XAudioManager::GetSoundGroupTopOrderIndex(int group) {
 }
 
 void XAudioManager::ClearStopAudioOrderRecord() {
-  std::erase_if(soundRecords, [](const SoundRecord& record) { return !IsBusy(listSoundAsCom[record.index]); });
+  std::erase_if(soundRecords,
+                [](const SoundRecord& record) { return !IsBusy(listSoundAsCom[record.index]); });
 }
 
 void XAudioManager::SortSoundAudioSourceOrder() {
@@ -180,10 +190,13 @@ void XAudioManager::SortSoundAudioSourceOrder() {
   ClearStopAudioOrderRecord();
 
   sortOrderSoundAsCom = soundRecords;
-  std::erase_if(sortOrderSoundAsCom, [](const SoundRecord& record) { return record.group <= 0 || record.order <= 0; });
-  std::ranges::sort(sortOrderSoundAsCom, {}, [](const SoundRecord& record) { return std::pair(record.order, record.index); });
+  std::erase_if(sortOrderSoundAsCom,
+                [](const SoundRecord& record) { return record.group <= 0 || record.order <= 0; });
+  std::ranges::sort(sortOrderSoundAsCom, {},
+                    [](const SoundRecord& record) { return std::pair(record.order, record.index); });
   for (size_t rank = 0; rank < sortOrderSoundAsCom.size(); ++rank) {
-    const float factor = soundVolumeFactor.empty() ? 1 : soundVolumeFactor[std::min(rank, soundVolumeFactor.size() - 1)];
+    const float factor =
+        soundVolumeFactor.empty() ? 1 : soundVolumeFactor[std::min(rank, soundVolumeFactor.size() - 1)];
     listSoundAsCom[sortOrderSoundAsCom[rank].index]->SetVolume(factor * soundVolume);
   }
 }
@@ -201,8 +214,12 @@ Source XAudioManager::GetFreeSingleSoundAudioSource() {
 }
 
 bool XAudioManager::IsSingleSoundPlaying() { return std::ranges::any_of(listSingleSoundAsCom, IsBusy); }
-void XAudioManager::SetSingleSoundMute(bool bMute) { ForAll(listSingleSoundAsCom, &AudioSource::SetMute, bMute); }
-void XAudioManager::SetSingleSoundVolume(float vol) { ForAll(listSingleSoundAsCom, &AudioSource::SetVolume, vol); }
+void XAudioManager::SetSingleSoundMute(bool bMute) {
+  ForAll(listSingleSoundAsCom, &AudioSource::SetMute, bMute);
+}
+void XAudioManager::SetSingleSoundVolume(float vol) {
+  ForAll(listSingleSoundAsCom, &AudioSource::SetVolume, vol);
+}
 void XAudioManager::PauseSingleSound(bool bPause) { PauseAll(listSingleSoundAsCom, bPause); }
 void XAudioManager::StopSingleSound() { ForAll(listSingleSoundAsCom, &AudioSource::Stop); }
 

@@ -5,9 +5,9 @@
 
 namespace XFrameWork {
 
-// Plays the game's audio on three families of sources under "RootMedia": music that the scripts create, a pool
-// of sounds with priorities, and a pool of sounds that must not overlap. Here a paused source counts as playing.
-// Before DoInit and after the teardown the pools are empty.
+// Plays the game's audio on three families of sources under "RootMedia": music that the scripts create, a
+// pool of sounds with priorities, and a pool of sounds that must not overlap. Here a paused source counts as
+// playing. Before DoInit and after the teardown the pools are empty.
 class XAudioManager : public XUManager {
  public:
   using Source = Engine::Handle<Engine::AudioSource>;
@@ -35,7 +35,8 @@ class XAudioManager : public XUManager {
   static void ClearAudioSourceList(const std::optional<Sources>& asList, bool bIgnorePlaying = true);
   static void ClearAudioSource(const Source& csAudioSource, bool bIgnorePlaying = true);
 
-  // Within a group, a smaller order wins. False when the group has a sound that is as good, or the pool is full.
+  // Within a group, a smaller order wins. False when the group has a sound that is as good, or the pool is
+  // full.
   static bool PlaySound(const Clip& audioClip, int group, int order, float pitch = 1);
   static void SetSoundVolume(float vol);
   static void SetSoundVolumeOrderFactor(std::vector<float> factor) { soundVolumeFactor = std::move(factor); }

@@ -1,5 +1,4 @@
 #include "audio/XAudioManager.h"
-
 #include "support/EngineTest.h"
 #include "support/Sound.h"
 
@@ -32,17 +31,23 @@ class AudioManager : public Testing::EngineTest {
 };
 
 TEST_F(AudioManager, SmallerOrderWinsItsGroup) {
-  EXPECT_EQ(Eval("return Audio.PlaySound(clip, 1, 5), Audio.PlaySound(clip, 1, 5), Audio.PlaySound(clip, 1, 3), Volumes()"),
+  EXPECT_EQ(Eval("return Audio.PlaySound(clip, 1, 5), Audio.PlaySound(clip, 1, 5), Audio.PlaySound(clip, 1, "
+                 "3), Volumes()"),
             "true false true - 0.80 - - -");
-  EXPECT_EQ(Eval("return Audio.PlaySound(clip, 1, -1), Audio.GetSoundGroupTopOrderIndex(1), Volumes()"), "true 0 0.80 0.80 - - -");
+  EXPECT_EQ(Eval("return Audio.PlaySound(clip, 1, -1), Audio.GetSoundGroupTopOrderIndex(1), Volumes()"),
+            "true 0 0.80 0.80 - - -");
   RunSeconds(0.3f);
   EXPECT_EQ(Eval("return Audio.GetSoundGroupTopOrderIndex(1), Audio.PlaySound(clip, 1, 9)"), "-1 true");
 }
 
 TEST_F(AudioManager, VolumesFollowRankAndAFullPoolRefuses) {
-  Eval("Audio.SetSoundVolumeOrderFactor{1, 0.5, 0.2}; for group, order in ipairs{9, 1, 0, 10, 2} do Audio.PlaySound(clip, group, order) end");
+  Eval(
+      "Audio.SetSoundVolumeOrderFactor{1, 0.5, 0.2}; for group, order in ipairs{9, 1, 0, 10, 2} do "
+      "Audio.PlaySound(clip, group, order) end");
   EXPECT_EQ(Eval("return Volumes(), Audio.PlaySound(clip, 1, 1)"), "0.16 0.80 0.80 0.16 0.40 false");
-  Eval("Audio.ReCreateSoundAsList(Audio.ENUM_SOUND, 1); Audio.ReCreateSoundAsList(Audio.ENUM_SOUND, 5); Audio.SortSoundAudioSourceOrder()");
+  Eval(
+      "Audio.ReCreateSoundAsList(Audio.ENUM_SOUND, 1); Audio.ReCreateSoundAsList(Audio.ENUM_SOUND, 5); "
+      "Audio.SortSoundAudioSourceOrder()");
   EXPECT_EQ(Eval("return Volumes(), Audio.GetFreeSoundAudioSource().name"), "0.80 - - - - Sound2");
   EXPECT_THAT(ErrorOf("Audio.ReCreateSoundAsList(Audio.ENUM_SOUND, -1)"), HasSubstr("num"));
   EXPECT_THAT(ErrorOf("Audio.GetFreeSoundAudioSource(5)"), HasSubstr("out of range"));
@@ -58,9 +63,13 @@ TEST_F(AudioManager, PausedSourcesStayTakenAndResume) {
 }
 
 TEST_F(AudioManager, MusicLoopsUntilTheTeardownAndBearsDestroyedSources) {
-  Eval("Engine.DestroyNow(Audio.CreateNewMusic('gone').sceneObject); music = Audio.CreateNewMusic('theme'); music.clip = clip; music:Play()");
+  Eval(
+      "Engine.DestroyNow(Audio.CreateNewMusic('gone').sceneObject); music = Audio.CreateNewMusic('theme'); "
+      "music.clip = clip; music:Play()");
   RunSeconds(0.5f);
-  EXPECT_EQ(Eval("Audio.SetMusicVolume(0.5); return Audio.IsMusicPlaying(), Audio.RemoveMusic(Audio.CreateMusicAudioSource('loose'))"), "true false");
+  EXPECT_EQ(Eval("Audio.SetMusicVolume(0.5); return Audio.IsMusicPlaying(), "
+                 "Audio.RemoveMusic(Audio.CreateMusicAudioSource('loose'))"),
+            "true false");
   DestroyNow(manager);
   RunFrames(2);
   EXPECT_LT(Testing::MixPeak(), 1e-3f);

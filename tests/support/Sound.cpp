@@ -14,11 +14,13 @@ using namespace Engine;
 Handle<AudioClip> Tone(float seconds, SoundFormat format) {
   constexpr int kRate = 16'000;
   std::vector<float> samples(RoundToInt(seconds * kRate));
-  for (size_t i = 0; i < samples.size(); ++i) samples[i] = 0.5f * std::sin(2 * kPi * static_cast<float>(i % 16) / 16);
+  for (size_t i = 0; i < samples.size(); ++i)
+    samples[i] = 0.5f * std::sin(2 * kPi * static_cast<float>(i % 16) / 16);
 
   const ScratchFolder folder;
   SF_INFO info{.samplerate = kRate, .channels = 1};
-  info.format = format == SoundFormat::Wav ? SF_FORMAT_WAV | SF_FORMAT_PCM_16 : SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+  info.format =
+      format == SoundFormat::Wav ? SF_FORMAT_WAV | SF_FORMAT_PCM_16 : SF_FORMAT_OGG | SF_FORMAT_VORBIS;
   SNDFILE* file = sf_open(folder.Path("tone").c_str(), SFM_WRITE, &info);
   sf_write_float(file, samples.data(), std::ssize(samples));
   sf_close(file);

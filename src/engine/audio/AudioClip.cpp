@@ -11,8 +11,11 @@ namespace Engine {
 
 ENGINE_ASSET_KIND({.extensions = {".wav", ".ogg"},
                    .types = {&typeid(AudioClip)},
-                   .decode = [](AssetFile& file, const AssetResolver&) -> Handle<Object> { return NewAsset<AudioClip>(std::move(file.bytes)); },
-                   .prepare = [](AssetFile& file, const SourceReader&) { SoundReader(std::make_shared<Bytes>(file.bytes)); }});
+                   .decode = [](AssetFile& file, const AssetResolver&) -> Handle<Object> {
+                     return NewAsset<AudioClip>(std::move(file.bytes));
+                   },
+                   .prepare = [](AssetFile& file,
+                                 const SourceReader&) { SoundReader(std::make_shared<Bytes>(file.bytes)); }});
 
 AudioClip::AudioClip(Bytes file) : mFile(std::make_shared<Bytes>(std::move(file))) {
   const SoundReader reader(mFile);

@@ -69,8 +69,15 @@ std::span<const float> LastMix() { return gMixer.lastMix; }
 
 void Open() {
   if (gMixer.context || (gMixer.wantsSpeakers && Start(alcOpenDevice(nullptr), nullptr))) return;
-  constexpr ALCint kFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate, 0};
-  if (!Start(alcLoopbackOpenDeviceSOFT(nullptr), kFormat)) throw NotSupportedError("the sound mixer cannot be started");
+  constexpr ALCint kFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                ALC_STEREO_SOFT,
+                                ALC_FORMAT_TYPE_SOFT,
+                                ALC_FLOAT_SOFT,
+                                ALC_FREQUENCY,
+                                kLoopbackRate,
+                                0};
+  if (!Start(alcLoopbackOpenDeviceSOFT(nullptr), kFormat))
+    throw NotSupportedError("the sound mixer cannot be started");
   gMixer.isLoopback = true;
   if (gMixer.wantsSpeakers) Log::Warning("There is no sound device; the game runs without sound");
 }

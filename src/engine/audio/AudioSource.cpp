@@ -38,7 +38,9 @@ void AudioSource::SetMute(bool mute) {
   ApplySettings();
 }
 
-Voice::Settings AudioSource::VoiceSettings() const { return {mMute ? 0 : Limit(mVolume, 0, 1), Limit(mPitch, 0.01f, 10), mLoop}; }
+Voice::Settings AudioSource::VoiceSettings() const {
+  return {mMute ? 0 : Limit(mVolume, 0, 1), Limit(mPitch, 0.01f, 10), mLoop};
+}
 
 void AudioSource::ApplySettings() {
   if (mVoice) mVoice->Apply(VoiceSettings());

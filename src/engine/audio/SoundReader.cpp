@@ -44,7 +44,8 @@ SoundReader::SoundReader(SharedBytes file) : mSource(new Source{std::move(file)}
   mSource->sound = sf_open_virtual(&io, SFM_READ, &info, mSource.get());
   if (!mSource->sound) throw FormatError(Concat("not a sound: ", sf_strerror(nullptr)));
   if (info.channels > 2) throw FormatError("a sound must be mono or stereo");
-  if (info.samplerate < 1000 || info.samplerate > 192'000) throw FormatError("a sound must have from 1000 to 192000 samples a second");
+  if (info.samplerate < 1000 || info.samplerate > 192'000)
+    throw FormatError("a sound must have from 1000 to 192000 samples a second");
   mChannels = info.channels;
   mFrequency = info.samplerate;
   mSampleCount = info.frames;

@@ -70,7 +70,9 @@ bool Voice::Feed() {
   for (int played = Query(AL_BUFFERS_PROCESSED); played > 0; --played) {
     alSourceUnqueueBuffers(mSource, 1, &mFreeBuffers.emplace_back());
   }
-  const auto fill = [this] { return mStream->Fill(mFreeBuffers.back(), mStream->Frequency() / kBuffersInASecond); };
+  const auto fill = [this] {
+    return mStream->Fill(mFreeBuffers.back(), mStream->Frequency() / kBuffersInASecond);
+  };
   for (; !mFreeBuffers.empty(); mFreeBuffers.pop_back()) {
     if (!fill()) {
       if (!mLoop) break;
