@@ -1,5 +1,6 @@
 #include "app/FirstScene.h"
 
+#include "core/config/XAppConst.h"
 #include "shell/XMain.h"
 
 namespace XFrameWork {
@@ -13,16 +14,16 @@ Handle<SceneObject> AddChild(const Handle<SceneObject>& parent, std::string name
 }
 
 void AddMedia(const Handle<SceneObject>& root) {
-  const Handle<SceneObject> audio = AddChild(AddChild(root, "RootMedia"), "RootAudio");
+  const Handle<SceneObject> audio = AddChild(AddChild(root, XAppConst::RootMedia), "RootAudio");
   for (const char* name : {"Music", "Sound", "SingleSound"}) AddChild(audio, name);
 }
 
 }  // namespace
 
 void BuildFirstScene() {
-  const Handle<SceneObject> root = SceneObject::New("RootGame");
+  const Handle<SceneObject> root = SceneObject::New(XAppConst::RootName);
   root->AddComponent<XMain>();
-  AddChild(root, "RootDevice");
+  AddChild(root, XAppConst::RootDevice);
   AddMedia(root);
 }
 

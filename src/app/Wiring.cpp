@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "audio/XAudioManager.h"
+#include "diagnostics/XDebugManager.h"
 #include "shell/XMain.h"
 #include "shell/lua/XLuaManager.h"
 
@@ -11,6 +12,9 @@ void ConnectFolders() {
 
   plan.Manage<XAudioManager>(XManagerName::Audio);
   plan.Manage<XLuaManager>(XManagerName::Lua);
+
+  plan.Manage<XDebugManager>(XManagerName::Debug);
+  plan.debugLanguage = [] { return XDebugManager::DebugLanguage.value_or(""); };
 }
 
 }  // namespace XFrameWork

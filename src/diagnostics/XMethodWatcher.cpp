@@ -45,7 +45,9 @@ void XMethodWatcher::DestroyWatcher(const std::optional<std::string>& tag) {
   }
 }
 
-int XMethodWatcher::SortWatchMs(const Record& s1, const Record& s2) { return (s1.ms < s2.ms) - (s1.ms > s2.ms); }
+int XMethodWatcher::SortWatchMs(const Record& s1, const Record& s2) {
+  return (s1.ms < s2.ms) - (s1.ms > s2.ms);
+}
 
 void Record::Describe(Class<Record>& c) {
   c.Publish("XFrameWork.XMethodWatcher.METHOD_WATCH_MSG");

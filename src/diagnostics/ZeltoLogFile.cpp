@@ -34,7 +34,8 @@ class Writer {
 
  private:
   void OnLog(const LogEntry& entry) {
-    std::string record = Concat(DateTime::Now().Format("HH:mm:ss.fff"), " [", entry.type, "] ", entry.message, '\n');
+    std::string record =
+        Concat(DateTime::Now().Format("HH:mm:ss.fff"), " [", entry.type, "] ", entry.message, '\n');
     if (entry.type == LogType::Error || entry.type == LogType::Exception) record += entry.stack + '\n';
     const std::lock_guard lock(mQueueMutex);
     mQueue += record;

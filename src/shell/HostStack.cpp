@@ -65,6 +65,8 @@ std::string FormatHostStack(std::span<const StackFrame> frames, int startIndex, 
   return text;
 }
 
-[[gnu::noinline]] std::string HostStackText(bool withLocals) { return FormatHostStack(CaptureStack(), 1, withLocals); }
+[[gnu::noinline]] std::string HostStackText(bool withLocals) {
+  return FormatHostStack(CaptureStack(), 1, withLocals);
+}
 
 }  // namespace XFrameWork

@@ -1,5 +1,6 @@
 #include "shell/XBoot.h"
 
+#include "core/config/XAppConst.h"
 #include "engine/base/Log.h"
 #include "engine/base/ToText.h"
 #include "engine/scene/Frame.h"
@@ -13,7 +14,7 @@ namespace {
 constexpr int kAliveCountAfterShutdown = 1000;
 
 struct Registry {
-  std::string gameRootName = "RootGame";
+  std::string gameRootName = XAppConst::RootName;
   Handle<SceneObject> gameRoot;
   std::map<std::string, Handle<Component>> managers;
   int aliveCount = 0;

@@ -1,8 +1,12 @@
 #include "shell/XMain.h"
 
+#include "core/config/XAppConst.h"
+#include "core/config/XAppVariant.h"
+#include "engine/anim/Tween.h"
 #include "engine/base/Log.h"
 #include "engine/host/Application.h"
 #include "engine/host/Platform.h"
+#include "engine/host/Screen.h"
 #include "engine/scene/Frame.h"
 #include "engine/script/Class.h"
 #include "shell/ConsoleServer.h"
@@ -66,7 +70,9 @@ void ShowError(const std::string& message) { XMain::plan.messageBox(message, "Er
 void XMain::OnCreate() {
   gInstance = this;
   IsInitialize = true;
+  if (IsEditor()) Screen::SetResolution(XAppConst::ScreenDesignWidth, XAppConst::ScreenDesignHeight, false);
   if (IsDesktop()) plan.initGameWin();
+  mLastScreenSize = Screen::Size();
   Application::events.quit.Add(Bind<&XMain::OnApplicationQuit>(this));
   Application::events.focus.Add(Bind<&XMain::OnApplicationFocus>(this));
   Application::events.pause.Add(Bind<&XMain::OnApplicationPause>(this));
@@ -78,6 +84,11 @@ void XMain::OnStart() {
   plan.onBootFailed();
 }
 
+void XMain::OnUpdate() {
+  if ((IsEditor() || IsCheckResize) && std::exchange(mLastScreenSize, Screen::Size()) != Screen::Size())
+    XLuaManager::CallGame("OnAppScreenResize");
+}
+
 void XMain::OnDestroy() {
   Log::Info("ZeltoGameOnDestroy\n");
   if (IsDesktop()) plan.releaseGameWin();
@@ -85,11 +96,11 @@ void XMain::OnDestroy() {
 }
 
 bool XMain::BootUpGame() {
-  XBoot::SetGameRootName("RootGame");
+  XBoot::SetGameRootName(XAppConst::RootName);
   GetSceneObject()->KeepAcrossScenes();
-  const Handle<Transform> device = GetTransform()->Find("RootDevice");
+  const Handle<Transform> device = GetTransform()->Find(XAppConst::RootDevice);
   if (!device) {
-    Log::Error(Concat("The boot object has no child named ", "RootDevice"));
+    Log::Error(Concat("The boot object has no child named ", XAppConst::RootDevice));
     return false;
   }
   RootDevice = device->GetSceneObject();
@@ -127,6 +138,7 @@ bool XMain::OnShutDownGame() {
   try {
     Log::Info("->->->->->->->->->->->->OnShutDownGame");
     Application::events.lowMemory.Remove(Bind<&XMain::OnAppLowMemory>(this));
+    Tween::KillAll();
     for (const char* name : kRemoveOrder) XBoot::RemoveManager(name);
     plan.uninitWorldLines();
     return true;
@@ -149,6 +161,20 @@ Task XMain::CoRebootGame() {
   // The removed managers are torn down at the end of this frame.
   if (XBoot::GetManagerAliveCnt() >= 1) co_await NextFrame();
   if (!OnBootUpGame()) plan.onBootFailed();
+}
+
+void XMain::DoSetScreenResolution(int width, int height, bool bFull) {
+  if (gInstance) gInstance->SetScreenResolution(width, height, bFull);
+}
+
+void XMain::SetScreenResolution(int width, int height, bool bFull) {
+  StartTask(CoSetScreenResolution(width, height, bFull));
+}
+
+Task XMain::CoSetScreenResolution(int width, int height, bool bFull) {
+  co_await EndOfFrame();
+  co_await EndOfFrame();
+  Screen::SetResolution(width, height, bFull);
 }
 
 void XMain::OnApplicationQuit() { XLuaManager::CallGame("OnApplicationQuit"); }
@@ -177,6 +203,7 @@ void XMain::Describe(Class<XMain, Component>& c) {
   c.Publish("XFrameWork.XMain");
   c.Field<&gInstance>("gInstance");
   c.Field<&IsGameStart>("IsGameStart");
+  c.Property<&XAppVariant::PlatformDev, &XAppVariant::SetPlatformDev>("platformDev");
   c.Field<&platformErr>("platformErr");
   c.Field<&RootDevice>("RootDevice");
   c.Field<&IsInitialize>("IsInitialize");
@@ -192,6 +219,9 @@ void XMain::Describe(Class<XMain, Component>& c) {
   c.Method<&PauseGame>("PauseGame");
   c.Method<&ShowFPS>("ShowFPS");
   c.Method<&XMain::DoShowFPS>("DoShowFPS");
+  c.Method<&DoSetScreenResolution>("DoSetScreenResolution");
+  c.Method<&XMain::SetScreenResolution>("SetScreenResolution");
+  c.Method<&XMain::CoSetScreenResolution>("CoSetScreenResolution");
   c.Method<&ShowConsole>("ShowConsole");
   c.Method<&AddDebugManager>("AddDebugManager");
   c.Method<&GetSystemLanguage>("GetSystemLanguage");

@@ -41,8 +41,14 @@ class XMain : public Engine::Component {
   static void AddDebugManager();
   static std::string GetSystemLanguage();
 
+  // The size changes at the end of the next frame. The static form does nothing without a boot component.
+  static void DoSetScreenResolution(int width, int height, bool bFull);
+  void SetScreenResolution(int width, int height, bool bFull);
+  Engine::Task CoSetScreenResolution(int width, int height, bool bFull);
+
   void OnCreate() override;
   void OnStart() override;
+  void OnUpdate() override;
   void OnDestroy() override;
 
   static void Describe(Engine::Class<XMain, Engine::Component>& c);
@@ -58,6 +64,8 @@ class XMain : public Engine::Component {
   void OnApplicationFocus(bool focused);
   void OnApplicationPause(bool paused);
   void OnAppLowMemory();
+
+  Engine::Vector2Int mLastScreenSize;
 };
 
 }  // namespace XFrameWork

@@ -35,7 +35,9 @@ class DeveloperTools : public Testing::LuaHostTest {
     XBoot::AddManager<XDebugManager>(XManagerName::Debug);
   }
 
-  std::string LogFilePath() const { return Concat("Tolvo/TestLogs/", DateTime::Now().Format("yyyyMMdd_HHmmss"), ".log"); }
+  std::string LogFilePath() const {
+    return Concat("Tolvo/TestLogs/", DateTime::Now().Format("yyyyMMdd_HHmmss"), ".log");
+  }
 };
 using LogFileThread = DeveloperTools;
 
@@ -52,7 +54,8 @@ TEST_F(LogFileThread, HoldsEveryLineUpToTheQuitAndStacksOnlyForFailures) {
   Log::Info("too late");
   TakeErrors();
 
-  const std::string text = ReplaceAll(scratch.Read(LogFilePath()), DateTime::Now().Format("HH:mm:ss.fff"), "@");
+  const std::string text =
+      ReplaceAll(scratch.Read(LogFilePath()), DateTime::Now().Format("HH:mm:ss.fff"), "@");
   EXPECT_THAT(text, StartsWith("@ [Warning] careful\n@ [Assert] untrue\n@ [Error] broken\n  at "));
   EXPECT_THAT(text, EndsWith("\n@ [Log] last\n"));
 }
@@ -91,14 +94,16 @@ TEST_F(DeveloperTools, ALogFolderThatCannotBeMadeIsAnError) {
 
 TEST_F(DeveloperTools, SwitchesComeInPairsAndActInOrder) {
   SetPlatform(Platform::Editor);
-  AddDebugManager(R"(-loadlua -lng -other -confpath -update 1 -workpath a\b -datapath c\d -resolution 5 -respath)");
-  EXPECT_EQ(Concat(XDebugManager::DebugLuaFiles, '|', XDebugManager::DebugLanguage, '|', XDebugManager::DebugConfPath,
-                   '|', XDebugManager::DebugResPath, '|', XDebugManager::DebugAutoUpdate),
+  AddDebugManager(
+      R"(-loadlua -lng -other -confpath -update 1 -workpath a\b -datapath c\d -resolution 5 -respath)");
+  EXPECT_EQ(Concat(XDebugManager::DebugLuaFiles, '|', XDebugManager::DebugLanguage, '|',
+                   XDebugManager::DebugConfPath, '|', XDebugManager::DebugResPath, '|',
+                   XDebugManager::DebugAutoUpdate),
             "True||||1");
   EXPECT_EQ(XAppVariant::AutoUpdate(), 0);
   EXPECT_EQ(XAppVariant::ResMode(), XResMode::Data);
-  EXPECT_THAT((std::array{XAppVariant::AppDocumentPath(), XAppVariant::AppCachePath(), XAppVariant::AppDataPath(),
-                          XAppVariant::LocalBundlesRoot()}),
+  EXPECT_THAT((std::array{XAppVariant::AppDocumentPath(), XAppVariant::AppCachePath(),
+                          XAppVariant::AppDataPath(), XAppVariant::LocalBundlesRoot()}),
               ElementsAre("a/b/", "a/b/", "c/d", "c/d"));
 
   AddDebugManager("-update 2 -respath r -lng French -update x -lng German");
@@ -130,7 +135,8 @@ TEST_F(DeveloperTools, FrameRateIsReportedEveryHalfSecondAndIsZeroWhileTimeStand
 
 TEST_F(DeveloperTools, StopwatchesRecordWholeTimesAndPrintTheLongestFirst) {
   static std::chrono::steady_clock::time_point now;
-  const ScopedValue clock(XMethodWatcher::clock, +[] { return now; });
+  const ScopedValue clock(
+      XMethodWatcher::clock, +[] { return now; });
   StartLuaHost("W = XFrameWork.XMethodWatcher");
   for (const auto time : {900ms, 0ms, 61500ms, 2000ms}) {
     Eval("W.WatchMethodTimeUsed('load') W.DestroyWatcher('other')");
@@ -158,9 +164,12 @@ TEST_F(DeveloperTools, TracesTellWhichScriptDidIt) {
   StartLuaHost("box = Engine.SceneObject.New 'Box' box:AddComponent 'ZeltoTiming'");
   TakeLines(LogType::Log);
   Eval("box.transform.localScale = {x = 100, y = 1, z = 1}\n box:SetActive(false)");
-  EXPECT_THAT(TakeLines(LogType::Log), ElementsAre(AllOf(StartsWith("Box: OnDisable\n"), HasSubstr("test.nil [2]"))));
-  EXPECT_EQ(Eval("box.transform.localScale = {x = 1, y = -100.5, z = 2} return box.transform.localScale.y"), "-100.5");
-  EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(StartsWith("SizeError: 1, -100.5, 2\nNull\n"), HasSubstr("Level 0"))));
+  EXPECT_THAT(TakeLines(LogType::Log),
+              ElementsAre(AllOf(StartsWith("Box: OnDisable\n"), HasSubstr("test.nil [2]"))));
+  EXPECT_EQ(Eval("box.transform.localScale = {x = 1, y = -100.5, z = 2} return box.transform.localScale.y"),
+            "-100.5");
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(AllOf(StartsWith("SizeError: 1, -100.5, 2\nNull\n"), HasSubstr("Level 0"))));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "shell/lua/XLuaManager.h"
 
+#include "core/config/XAppConst.h"
 #include "engine/base/Log.h"
+#include "engine/host/Platform.h"
 #include "engine/script/Class.h"
 #include "shell/lua/DelegateWrapper.h"
 #include "shell/lua/LuaLooperBehind.h"
@@ -23,6 +25,9 @@ void XLuaManager::OnCreate() {
   gInstance = this;
   if (makeLoader) mLuaLoader = makeLoader();
   AttachLuaCoroutines(*mLuaState, *this);
+  if (CurrentPlatform() != Platform::Editor) return;
+  for (const char* folder : {XAppConst::CodePath_Lua, XAppConst::CodePath_Lua_Bind, XAppConst::ResPath_Lua})
+    ScriptSource::Current().AddSearchPath(Folders::Data() + folder);
 }
 
 bool XLuaManager::DoInit() {

@@ -1,0 +1,86 @@
+#include "app/Launch.h"
+
+#include "app/FirstScene.h"
+#include "app/Wiring.h"
+#include "core/config/XAppConst.h"
+#include "diagnostics/ZeltoLogFile.h"
+#include "engine/base/Log.h"
+#include "engine/base/ScopeExit.h"
+#include "engine/base/Strings.h"
+#include "engine/base/ToText.h"
+#include "engine/host/Application.h"
+#include "engine/host/Window.h"
+#include "engine/scene/Time.h"
+#include "shell/XMain.h"
+
+namespace XFrameWork {
+
+using namespace Engine;
+
+namespace {
+
+struct Option {
+  std::string_view name;
+  std::string_view expected;
+  // False for a value that it does not take.
+  bool (*read)(LaunchOptions& options, const std::string& value);
+};
+
+constexpr Option kOptions[] = {
+    {"-platform", "desktop, android, ios, editor or other",
+     [](LaunchOptions& options, const std::string& value) {
+       const std::optional<Platform> platform = ParsePlatform(value);
+       options.platform = platform.value_or(options.platform);
+       return platform.has_value();
+     }},
+    {"-headless", "1 or 0",
+     [](LaunchOptions& options, const std::string& value) {
+       options.headless = value == "1";
+       return value == "1" || value == "0";
+     }},
+    {"-frames", "a whole number above 0",
+     [](LaunchOptions& options, const std::string& value) {
+       options.frames = TryParseNumber<int>(value);
+       return options.frames > 0;
+     }},
+    {"-step", "seconds above 0",
+     [](LaunchOptions& options, const std::string& value) {
+       options.step = TryParseNumber<float>(value).value_or(0);
+       return options.step > 0 && std::isfinite(options.step);
+     }},
+};
+
+void OpenWindow() {
+  if (!Window::Open(XAppConst::AppName))
+    Log::Warning("There is no display, so the game runs without a window");
+}
+
+}  // namespace
+
+void LaunchOptions::Read(const std::vector<std::string>& arguments) {
+  for (size_t at = 1; at < arguments.size(); at += 2) {
+    const Option* option = std::ranges::find(kOptions, arguments[at], &Option::name);
+    if (option == std::end(kOptions)) continue;
+    const std::string value = at + 1 < arguments.size() ? arguments[at + 1] : "";
+    if (!option->read(*this, value))
+      throw ArgumentError(option->name, Concat("expected ", option->expected, ", got \"", value, '"'));
+  }
+}
+
+int RunGame(const LaunchOptions& options) {
+  const ScopeExit shutDown(Application::Shutdown);
+  SetPlatform(options.platform);
+  Time::SetStep(options.step);
+  Guarded(ZeltoLogFile::Init);
+  if (!options.headless) OpenWindow();
+
+  ConnectFolders();
+  // Only a user who has a window can see the failure and close it.
+  if (options.frames || !Window::IsOpen()) XMain::plan.onBootFailed = [] { Application::Exit(EXIT_FAILURE); };
+  BuildFirstScene();
+
+  Application::Run(options.frames);
+  return Application::ExitCode().value_or(EXIT_SUCCESS);
+}
+
+}  // namespace XFrameWork
