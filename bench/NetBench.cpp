@@ -85,7 +85,8 @@ void TimeDownload(benchmark::State& state, const std::function<size_t(const std:
       peer.ReceiveThrough("\r\n\r\n");
       peer.Send(response);
     });
-    if (download(Engine::Concat("http://127.0.0.1:", peer.Port())) != kFileSize) state.SkipWithError("cut short");
+    if (download(Engine::Concat("http://127.0.0.1:", peer.Port())) != kFileSize)
+      state.SkipWithError("cut short");
   }
 }
 
@@ -97,7 +98,8 @@ void HttpDownloadOurs(benchmark::State& state) {
     XWebManager::HttpDownFile(url, false, [&](auto&, int webRet, auto&, float, Engine::SharedBytes bytes) {
       if (webRet != XWebRet::Loading) size = bytes ? bytes->size() : 0;
     });
-    for (auto due = std::chrono::steady_clock::now(); !size; due += std::chrono::microseconds(1'000'000 / 60)) {
+    for (auto due = std::chrono::steady_clock::now(); !size;
+         due += std::chrono::microseconds(1'000'000 / 60)) {
       std::this_thread::sleep_until(due);
       Engine::Frame::Run();
     }

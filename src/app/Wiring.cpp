@@ -2,6 +2,8 @@
 
 #include "audio/XAudioManager.h"
 #include "diagnostics/XDebugManager.h"
+#include "net/XNetworkManager.h"
+#include "net/XWebManager.h"
 #include "shell/XMain.h"
 #include "shell/lua/XLuaManager.h"
 
@@ -11,6 +13,8 @@ void ConnectFolders() {
   BootPlan& plan = XMain::plan;
 
   plan.Manage<XAudioManager>(XManagerName::Audio);
+  plan.Manage<XWebManager>(XManagerName::Web);
+  plan.Manage<XNetworkManager>(XManagerName::Network);
   plan.Manage<XLuaManager>(XManagerName::Lua);
 
   plan.Manage<XDebugManager>(XManagerName::Debug);

@@ -35,12 +35,14 @@ void XWebManager::HttpPostUrl(std::string url, bool bFixTimestamp, XHttpDelegate
   if (WebLoader) WebLoader->DoHttpPostUrl(url, bFixTimestamp, onHttpPostUrl, headers, contentType);
 }
 
-void XWebManager::HttpSignPost(std::string url, std::string content, std::shared_ptr<XHttpHeaderData> headerData,
+void XWebManager::HttpSignPost(std::string url, std::string content,
+                               std::shared_ptr<XHttpHeaderData> headerData,
                                XHttpDelegate::OnHttpPostUrl onHttpPostUrl) {
   if (WebLoader) WebLoader->DoHttpSignPost(url, std::move(content), headerData, onHttpPostUrl);
 }
 
-void XWebManager::HttpDownFile(std::string fileUrl, bool bFixTimestamp, XHttpDelegate::OnHttpDownFile onHttpDownFile) {
+void XWebManager::HttpDownFile(std::string fileUrl, bool bFixTimestamp,
+                               XHttpDelegate::OnHttpDownFile onHttpDownFile) {
   if (UpdateLoader) UpdateLoader->DoHttpDownFile(fileUrl, bFixTimestamp, onHttpDownFile);
 }
 

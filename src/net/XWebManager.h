@@ -20,7 +20,8 @@ class XWebManager : public XUManager {
                           OptionalText headers = {}, OptionalText contentType = {});
   static void HttpSignPost(std::string url, std::string content, std::shared_ptr<XHttpHeaderData> headerData,
                            XHttpDelegate::OnHttpPostUrl onHttpPostUrl);
-  static void HttpDownFile(std::string fileUrl, bool bFixTimestamp, XHttpDelegate::OnHttpDownFile onHttpDownFile);
+  static void HttpDownFile(std::string fileUrl, bool bFixTimestamp,
+                           XHttpDelegate::OnHttpDownFile onHttpDownFile);
   static void UpdateDownStream(std::string fileUrl, int64_t offset, int64_t length, int timeout,
                                XHttpDelegate::OnHttpDownStream onHttpDownStream);
 

@@ -112,7 +112,8 @@ TEST_F(TcpThread, CarriesBodiesBothWays) {
   EXPECT_TRUE(peer.Receive(65535) == std::string(65535, 'z'));
   EXPECT_THAT(TakeErrors(), ElementsAre("SocketWrite dataBytes len more than 65535!"));
 
-  EXPECT_EQ(Eval("return Net.TcpConnect(7, '127.0.0.1', port), client:IsIpv6(), client:GetSocketKey()"), "true false 7");
+  EXPECT_EQ(Eval("return Net.TcpConnect(7, '127.0.0.1', port), client:IsIpv6(), client:GetSocketKey()"),
+            "true false 7");
   EXPECT_THAT(TakeLines(Engine::LogType::Log),
               ElementsAre("try connected", "OnSocketConnect client.Connected true", "already connected"));
 }
@@ -249,7 +250,8 @@ TEST_F(TcpThread, ARebootClosesEveryConnectionInSilence) {
                  "return Net.NewGameSocket(1, 1, 1), Net.TcpConnect(1, 'a', 1), Net.Instance == nil"),
             "-1 false true");
 
-  Eval(Engine::Concat("own = XFrameWork.XSocketClient.New(1) own:Connect('127.0.0.1', ", peer.Port(), ", 5000)"));
+  Eval(Engine::Concat("own = XFrameWork.XSocketClient.New(1) own:Connect('127.0.0.1', ", peer.Port(),
+                      ", 5000)"));
   peer.Accept();
   CloseLua();
   EXPECT_EQ(peer.Receive(1), "");

@@ -57,7 +57,8 @@ class WebThread : public Testing::EngineTest {
   }
 
   void Reply(std::string_view status, int length, std::string_view body) {
-    peer.Send(Engine::Concat("HTTP/1.1 ", status, "\r\nConnection: close\r\nContent-Length: ", length, "\r\n\r\n", body));
+    peer.Send(Engine::Concat("HTTP/1.1 ", status, "\r\nConnection: close\r\nContent-Length: ", length,
+                             "\r\n\r\n", body));
   }
 
   Engine::Handle<XWebManager> manager = Spawn<XWebManager>();
@@ -98,7 +99,8 @@ TEST_F(WebThread, SignedPostKeepsHeaderOrderAndIsNotRetried) {
     Web.HttpSignPost(raw .. "/pay", "北", data, note)
     data:AddHeader("Sign", "for the next request"))");
   EXPECT_THAT(head, HasSubstr("POST /pay HTTP"));
-  EXPECT_THAT(head, HasSubstr("Sign: new\r\nContent-Type: application/json\r\nContent_Type: application/json\r\n"));
+  EXPECT_THAT(head,
+              HasSubstr("Sign: new\r\nContent-Type: application/json\r\nContent_Type: application/json\r\n"));
   EXPECT_EQ(peer.Receive(3), "北");
   Reply("403 Forbidden", 0, "");
   EXPECT_EQ(Outcome(), "/pay|-1|HTTP status 403");
@@ -117,11 +119,12 @@ TEST_F(WebThread, AFailureIsRetriedAfterAPauseInGameTime) {
   EXPECT_EQ(Outcome(), "/broken|-1|HTTP status 500");
   EXPECT_GE(Engine::Time::Now(), 1.99f);
   EXPECT_EQ(server.Requests().size(), 2u);
-  EXPECT_THAT(TakeLines(Engine::LogType::Warning),
-              ElementsAre("HTTP status 500 | cs_retry=0/2 | " + url, "HTTP status 500 | cs_retry=1/2 | " + url));
+  EXPECT_THAT(TakeLines(Engine::LogType::Warning), ElementsAre("HTTP status 500 | cs_retry=0/2 | " + url,
+                                                               "HTTP status 500 | cs_retry=1/2 | " + url));
 
-  EXPECT_EQ(Outcome("Web.UpdateLoader.HttpRetryCountMax = 0 Web.HttpDownFile(site .. '/broken', false, note)"),
-            "/broken|-1|HTTP status 500|0|nil");
+  EXPECT_EQ(
+      Outcome("Web.UpdateLoader.HttpRetryCountMax = 0 Web.HttpDownFile(site .. '/broken', false, note)"),
+      "/broken|-1|HTTP status 500|0|nil");
   EXPECT_THAT(TakeLines(Engine::LogType::Warning), ElementsAre("HTTP status 500 | cs_retry=0/0 | " + url));
 }
 
@@ -174,7 +177,8 @@ TEST_F(WebThread, ARangeIsCutFromTheWholeFileWhenTheServerIgnoresIt) {
       {"2, 3", "2-4", "/f|0||<234>"},
       {"8, 5", "8-12", "/f|0||<89>"},
       {"100, 0", "100-99", "/f|0||<0123456789>"},
-      {"2 ^ 32, 1", "4294967296-4294967296", "/f|-1|the file has 10 bytes, and none at offset 4294967296|nil"},
+      {"2 ^ 32, 1", "4294967296-4294967296",
+       "/f|-1|the file has 10 bytes, and none at offset 4294967296|nil"},
   };
   for (const auto& [arguments, range, outcome] : cases) {
     EXPECT_THAT(HeadOf(Engine::Concat("Web.UpdateDownStream(raw .. '/f', ", arguments, ", 60, note)")),
@@ -225,7 +229,8 @@ TEST_F(WebThread, FragmentsAreJoinedAndCacheFilesStayInTheirFolder) {
     EXPECT_EQ(XHttpBase::UrlToCacheFilePath(url), XAppVariant::AppUpdateCachePath() + "pack.1.cache");
   }
   scratch.Write("plain", "");
-  EXPECT_THAT(ErrorOf("Base.SaveHttpCacheFile(folder .. 'plain/x.cache', {'a'}, 0)"), HasSubstr("cannot create"));
+  EXPECT_THAT(ErrorOf("Base.SaveHttpCacheFile(folder .. 'plain/x.cache', {'a'}, 0)"),
+              HasSubstr("cannot create"));
   TakeErrors();
 }
 

@@ -73,15 +73,18 @@ class TcpConnection::State {
     if (!std::in_range<uint16_t>(port)) throw Engine::RangeError(fmt::format("{} is not a port", port));
     std::vector<tcp::endpoint> endpoints;
     if (address.empty() || address.find('\0') != address.npos) return endpoints;
-    for (const auto& entry : tcp::resolver(mContext).resolve(address, std::to_string(port), tcp::resolver::numeric_service)) {
-      if (endpoints.empty() || entry.endpoint().protocol() == endpoints.front().protocol()) endpoints.push_back(entry);
+    for (const auto& entry :
+         tcp::resolver(mContext).resolve(address, std::to_string(port), tcp::resolver::numeric_service)) {
+      if (endpoints.empty() || entry.endpoint().protocol() == endpoints.front().protocol())
+        endpoints.push_back(entry);
     }
     return endpoints;
   }
 
   void Connect(const std::vector<tcp::endpoint>& endpoints, int timeout) {
     if (endpoints.empty()) return Fail("host invalid", XNetRet::HostInvalid);
-    if (!Tell([&](Listener& listener) { listener.OnSocketResolved(endpoints.front().address().is_v6()); })) return;
+    if (!Tell([&](Listener& listener) { listener.OnSocketResolved(endpoints.front().address().is_v6()); }))
+      return;
 
     asio::async_connect(mSocket, endpoints, [this](asio::error_code error, const tcp::endpoint&) {
       Attempt(XNetRet::OnConnectException, [&] { OnConnected(error); });

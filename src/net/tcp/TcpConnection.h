@@ -8,8 +8,8 @@
 
 namespace XFrameWork {
 
-// One connect attempt and the connection that comes of it. Only its own thread touches the socket. That thread
-// shares the state and is never joined, because a name lookup cannot be cancelled.
+// One connect attempt and the connection that comes of it. Only its own thread touches the socket. That
+// thread shares the state and is never joined, because a name lookup cannot be cancelled.
 class TcpConnection {
  public:
   static constexpr size_t MAX_BUFF_READ = 10240;

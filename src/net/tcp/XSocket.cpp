@@ -56,7 +56,8 @@ void XSocket::SocketWrite(uint32_t, Engine::ByteSpan dataBytes) {
   std::ranges::copy(dataBytes, frame.begin() + 2);
 
   const auto lock = TcpConnection::Lock();
-  if (!mTcpClient || !mTcpClient->IsOpen()) return Disconnect("the socket is not connected", XNetRet::WriteException);
+  if (!mTcpClient || !mTcpClient->IsOpen())
+    return Disconnect("the socket is not connected", XNetRet::WriteException);
   mTcpClient->Write(std::move(frame));
 }
 

@@ -7,7 +7,8 @@
 
 namespace XFrameWork {
 
-// The socket as scripts use it: both directions are queued, and worked off a few to a frame on the main thread.
+// The socket as scripts use it: both directions are queued, and worked off a few to a frame on the main
+// thread.
 class XSocketClient : public XSocket {
  public:
   using XSocket::XSocket;

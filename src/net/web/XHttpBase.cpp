@@ -18,7 +18,8 @@ namespace {
 
 using Engine::HttpRequest;
 
-void ReportLoad(const std::string& url, const HttpRequest& request, const XHttpDelegate::OnWWWLoadFile& csFunc) {
+void ReportLoad(const std::string& url, const HttpRequest& request,
+                const XHttpDelegate::OnWWWLoadFile& csFunc) {
   if (!request.Failed()) return csFunc(url, XWebRet::ok, request.Text(), request.Body());
   XLog::LogError(request.Error());
   csFunc(url, XWebRet::Error, request.Error(), nullptr);
@@ -32,7 +33,8 @@ void XHttpBase::StartWebCoroutine(Engine::Task routine) {
 
 std::string XHttpBase::FixUrlTimestamp(std::string url) {
   if (Engine::Contains(url, HttpFixTimestampField)) return url;
-  return Engine::Concat(url, Engine::Contains(url, "?") ? "&" : "?", HttpFixTimestampField, XTime::GetTimestamp());
+  return Engine::Concat(url, Engine::Contains(url, "?") ? "&" : "?", HttpFixTimestampField,
+                        XTime::GetTimestamp());
 }
 
 void XHttpBase::WWWLoadFile(const std::string& url, const XHttpDelegate::OnWWWLoadFile& csFunc) {

@@ -16,7 +16,8 @@ class XHttpBase : public std::enable_shared_from_this<XHttpBase> {
 
   // Runs it on the web manager; without one it does not start.
   static void StartWebCoroutine(Engine::Task routine);
-  // Adds the Unix time as a parameter, which gets past caches, unless the field's text is anywhere in the url.
+  // Adds the Unix time as a parameter, which gets past caches, unless the field's text is anywhere in the
+  // url.
   static std::string FixUrlTimestamp(std::string url);
 
   // Both also read "file:" and "jar:" addresses. The first blocks, and calls back before it returns.

@@ -15,7 +15,8 @@ struct XHttpDelegate {
 
   using OnHttpGetUrl = Engine::Callback<void(Text url, int webRet, Text result)>;
   using OnHttpPostUrl = OnHttpGetUrl;
-  using OnHttpDownFile = Engine::Callback<void(Text url, int webRet, Text result, float progress, Engine::SharedBytes)>;
+  using OnHttpDownFile =
+      Engine::Callback<void(Text url, int webRet, Text result, float progress, Engine::SharedBytes)>;
   using OnHttpDownStream = Engine::Callback<void(Text url, int webRet, Text result, Engine::SharedBytes)>;
   using OnWWWLoadFile = OnHttpDownStream;
 

@@ -16,7 +16,9 @@ class XHttpHeaderData {
   static void Describe(Engine::Class<XHttpHeaderData>& c);
 
   // A header that is there already keeps its place.
-  void AddHeader(const std::string& key, std::string value) { mHeaderDic->insert_or_assign(key, std::move(value)); }
+  void AddHeader(const std::string& key, std::string value) {
+    mHeaderDic->insert_or_assign(key, std::move(value));
+  }
   // Not a copy.
   std::shared_ptr<Headers> GetHeaderDic() const { return mHeaderDic; }
 

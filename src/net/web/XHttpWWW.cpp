@@ -40,7 +40,8 @@ Engine::NamedTexts QueryFields(std::string_view url) {
   if (query == url.npos) return fields;
   for (const std::string& item : Engine::Split(url.substr(query + 1), '&')) {
     const size_t equals = item.find('=');
-    if (!item.empty()) fields.emplace_back(item.substr(0, equals), equals == item.npos ? "" : item.substr(equals + 1));
+    if (!item.empty())
+      fields.emplace_back(item.substr(0, equals), equals == item.npos ? "" : item.substr(equals + 1));
   }
   return fields;
 }
@@ -63,7 +64,8 @@ struct ByteRange {
   Engine::SharedBytes CutFrom(const HttpRequest& response) const {
     if (!IsIgnoredIn(response)) return response.Body();
     const Engine::ByteSpan rest = Engine::ByteSpan(*response.Body()).subspan(offset);
-    return std::make_shared<Engine::Bytes>(rest.begin(), rest.begin() + std::min<int64_t>(length, std::ssize(rest)));
+    return std::make_shared<Engine::Bytes>(rest.begin(),
+                                           rest.begin() + std::min<int64_t>(length, std::ssize(rest)));
   }
 
   int64_t offset;
@@ -95,11 +97,16 @@ void XHttpWWW::StartCall(HttpMessage message, bool bFixTimestamp, XHttpDelegate:
   StartWebCoroutine(RunWithRetries(std::move(job)));
 }
 
-void XHttpWWW::DoHttpDownFile(std::string fileUrl, bool bFixTimestamp, XHttpDelegate::OnHttpDownFile onHttpDownFile) {
+void XHttpWWW::DoHttpDownFile(std::string fileUrl, bool bFixTimestamp,
+                              XHttpDelegate::OnHttpDownFile onHttpDownFile) {
   Job job{{fileUrl}, bFixTimestamp, &XHttpBase::HttpDownFileTimeout};
   job.onProgress = [=](float progress) { onHttpDownFile(fileUrl, XWebRet::Loading, "", progress, nullptr); };
-  job.onSuccess = [=](const HttpRequest& response) { onHttpDownFile(fileUrl, XWebRet::ok, "", 1, response.Body()); };
-  job.onFailure = [=](const std::string& error) { onHttpDownFile(fileUrl, XWebRet::Error, error, 0, nullptr); };
+  job.onSuccess = [=](const HttpRequest& response) {
+    onHttpDownFile(fileUrl, XWebRet::ok, "", 1, response.Body());
+  };
+  job.onFailure = [=](const std::string& error) {
+    onHttpDownFile(fileUrl, XWebRet::Error, error, 0, nullptr);
+  };
   StartWebCoroutine(RunWithRetries(std::move(job)));
 }
 
@@ -111,7 +118,9 @@ void XHttpWWW::DoHttpDownStream(std::string fileUrl, int64_t offset, int64_t len
   job.onSuccess = [=](const HttpRequest& response) {
     onHttpDownStream(fileUrl, XWebRet::ok, "", range.CutFrom(response));
   };
-  job.onFailure = [=](const std::string& error) { onHttpDownStream(fileUrl, XWebRet::Error, error, nullptr); };
+  job.onFailure = [=](const std::string& error) {
+    onHttpDownStream(fileUrl, XWebRet::Error, error, nullptr);
+  };
   StartWebCoroutine(RunWithRetries(std::move(job)));
 }
 
@@ -139,7 +148,8 @@ Engine::Task XHttpWWW::RunWithRetries(Job job) {
   }
 }
 
-void XHttpWWW::DoHttpSignPost(std::string url, std::string content, std::shared_ptr<XHttpHeaderData> headerData,
+void XHttpWWW::DoHttpSignPost(std::string url, std::string content,
+                              std::shared_ptr<XHttpHeaderData> headerData,
                               XHttpDelegate::OnHttpPostUrl onHttpPostUrl) {
   HttpMessage message{.url = std::move(url), .body = std::move(content)};
   OptionalText contentType;

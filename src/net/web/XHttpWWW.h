@@ -6,8 +6,8 @@
 
 namespace XFrameWork {
 
-// A loader of http and https addresses. Each request is a task of the web manager that starts at the end of the
-// frame, keeps its loader alive, and reports its outcome once. All but the signed POST are retried.
+// A loader of http and https addresses. Each request is a task of the web manager that starts at the end of
+// the frame, keeps its loader alive, and reports its outcome once. All but the signed POST are retried.
 class XHttpWWW : public XHttpBase {
  public:
   using OptionalText = std::optional<std::string>;
