@@ -1,34 +1,94 @@
 #include "net/tcp/TcpConnection.h"
 
+// Handlers are handed over under Asio's own mutex. ThreadSanitizer cannot follow the fences that it adds to
+// that.
+#define ASIO_DISABLE_FENCED_BLOCK
+
+#include <cstring>
 #include <utility>
 
 #include <asio/connect.hpp>
+#include <asio/executor_work_guard.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 #include <fmt/format.h>
+#include <netdb.h>
 
 #include "core/config/ResultCodes.h"
 #include "engine/base/Error.h"
+#include "engine/base/ScopeExit.h"
 #include "net/tcp/FrameCutter.h"
 
 namespace XFrameWork {
 
+namespace {
+
 using asio::ip::tcp;
 
-class TcpConnection::State {
+// Runs all sockets. At exit it finishes the writes and closes that were asked for, and ends.
+class NetworkThread {
+ public:
+  static asio::io_context& Context() {
+    // Never destroyed: a connection may outlive the thread.
+    static auto& context = *new asio::io_context(1);
+    static const NetworkThread thread(context);
+    return context;
+  }
+
+ private:
+  explicit NetworkThread(asio::io_context& context)
+      : mContext(context), mThread([&context, idleToo = asio::make_work_guard(context)] { context.run(); }) {}
+  ~NetworkThread() {
+    asio::post(mContext, [this] { mContext.stop(); });
+  }
+
+  asio::io_context& mContext;
+  std::jthread mThread;
+};
+
+struct Lookup {
+  // Those of the same family as the first.
+  std::vector<tcp::endpoint> endpoints;
+  // Empty unless the lookup failed.
+  std::string problem;
+};
+
+// Not Asio's resolver, whose thread is joined at exit, and which has every lookup wait for the one before.
+Lookup LookUp(const std::string& address, uint16_t port) {
+  if (address.empty() || address.find('\0') != address.npos) return {};
+  const addrinfo wanted{.ai_socktype = SOCK_STREAM};
+  addrinfo* first = nullptr;
+  if (const int error = getaddrinfo(address.c_str(), nullptr, &wanted, &first))
+    return {{}, gai_strerror(error)};
+  const Engine::ScopeExit release([first] { freeaddrinfo(first); });
+
+  Lookup lookup;
+  for (const addrinfo* entry = first; entry; entry = entry->ai_next) {
+    if (entry->ai_family != first->ai_family) continue;
+    tcp::endpoint& endpoint = lookup.endpoints.emplace_back();
+    std::memcpy(endpoint.data(), entry->ai_addr, entry->ai_addrlen);
+    endpoint.port(port);
+  }
+  return lookup;
+}
+
+}  // namespace
+
+// Each pending handler shares it.
+class TcpConnection::State : public std::enable_shared_from_this<State> {
  public:
   explicit State(Listener& listener) : mListener(&listener) {}
 
-  void Run(const std::string& address, int port, int timeout) {
-    Attempt(XNetRet::ConnectException, [&] { Connect(Resolve(address, port), timeout); });
-    mContext.run();
-  }
-
   bool IsOpen() const { return mOpen; }
 
+  void PostConnect(Lookup lookup, int timeout) {
+    Post(XNetRet::ConnectException,
+         [this, lookup = std::move(lookup), timeout] { Connect(lookup, timeout); });
+  }
+
   void PostWrite(Engine::Bytes bytes) {
-    asio::post(mContext, [this, bytes = std::move(bytes)]() mutable {
+    Post(XNetRet::WriteException, [this, bytes = std::move(bytes)]() mutable {
       mOutbox.push_back(std::move(bytes));
       if (mOutbox.size() == 1) Flush();
     });
@@ -37,7 +97,7 @@ class TcpConnection::State {
   void Abandon() {
     const auto lock = Lock();
     mListener = nullptr;
-    asio::post(mContext, [this] { Close(); });
+    asio::post(mSocket.get_executor(), [self = shared_from_this()] { self->Close(); });
   }
 
  private:
@@ -54,12 +114,22 @@ class TcpConnection::State {
     if (Listener* listener = std::exchange(mListener, nullptr)) listener->OnSocketFailure(tips, ret);
   }
 
-  void Attempt(int failureRet, auto&& step) {
-    try {
-      step();
-    } catch (const std::exception& error) {
-      Fail(error.what(), failureRet);
-    }
+  // A handler that keeps the state alive, and ends the connection with `failureRet` when `step` throws.
+  template <class Step>
+  auto Handler(int failureRet, Step step) {
+    return [ self = shared_from_this(), failureRet, step = std::move(step) ](
+        auto... results) mutable requires std::invocable<Step&, decltype(results)...> {
+      try {
+        step(results...);
+      } catch (const std::exception& error) {
+        self->Fail(error.what(), failureRet);
+      }
+    };
+  }
+
+  template <class Step>
+  void Post(int failureRet, Step step) {
+    asio::post(mSocket.get_executor(), Handler(failureRet, std::move(step)));
   }
 
   void Close() {
@@ -68,32 +138,19 @@ class TcpConnection::State {
     mDeadline.cancel();
   }
 
-  // The addresses that are of the same family as the first.
-  std::vector<tcp::endpoint> Resolve(const std::string& address, int port) {
-    if (!std::in_range<uint16_t>(port)) throw Engine::RangeError(fmt::format("{} is not a port", port));
-    std::vector<tcp::endpoint> endpoints;
-    if (address.empty() || address.find('\0') != address.npos) return endpoints;
-    for (const auto& entry :
-         tcp::resolver(mContext).resolve(address, std::to_string(port), tcp::resolver::numeric_service)) {
-      if (endpoints.empty() || entry.endpoint().protocol() == endpoints.front().protocol())
-        endpoints.push_back(entry);
-    }
-    return endpoints;
-  }
+  void Connect(const Lookup& lookup, int timeout) {
+    if (!lookup.problem.empty()) return Fail(lookup.problem, XNetRet::ConnectException);
+    if (lookup.endpoints.empty()) return Fail("host invalid", XNetRet::HostInvalid);
+    const bool ipv6 = lookup.endpoints.front().address().is_v6();
+    if (!Tell([ipv6](Listener& listener) { listener.OnSocketResolved(ipv6); })) return;
 
-  void Connect(const std::vector<tcp::endpoint>& endpoints, int timeout) {
-    if (endpoints.empty()) return Fail("host invalid", XNetRet::HostInvalid);
-    if (!Tell([&](Listener& listener) { listener.OnSocketResolved(endpoints.front().address().is_v6()); }))
-      return;
-
-    asio::async_connect(mSocket, endpoints, [this](asio::error_code error, const tcp::endpoint&) {
-      Attempt(XNetRet::OnConnectException, [&] { OnConnected(error); });
-    });
+    const auto onConnected = [this](asio::error_code error, const tcp::endpoint&) { OnConnected(error); };
+    asio::async_connect(mSocket, lookup.endpoints, Handler(XNetRet::OnConnectException, onConnected));
     if (timeout < 0) return;
     mDeadline.expires_after(std::chrono::milliseconds(timeout));
-    mDeadline.async_wait([this](asio::error_code cancelled) {
+    mDeadline.async_wait(Handler(XNetRet::ConnectException, [this](asio::error_code cancelled) {
       if (!cancelled && !mOpen) Fail("ConnectTimeout", XNetRet::ConnectTimeout);
-    });
+    }));
   }
 
   void OnConnected(asio::error_code error) {
@@ -107,13 +164,12 @@ class TcpConnection::State {
       mOpen = true;
       listener.OnSocketConnect();
     });
-    Attempt(XNetRet::ReadException, [this] { SocketRead(); });
+    Post(XNetRet::ReadException, [this] { SocketRead(); });
   }
 
   void SocketRead() {
-    mSocket.async_read_some(asio::buffer(mByteReadBuffer), [this](asio::error_code error, size_t size) {
-      Attempt(XNetRet::OnReadException, [&] { OnSocketRead(error, size); });
-    });
+    const auto onRead = [this](asio::error_code error, size_t size) { OnSocketRead(error, size); };
+    mSocket.async_read_some(asio::buffer(mByteReadBuffer), Handler(XNetRet::OnReadException, onRead));
   }
 
   void OnSocketRead(asio::error_code error, size_t size) {
@@ -136,7 +192,8 @@ class TcpConnection::State {
       asio::error_code error;
       mWritten += mSocket.write_some(asio::buffer(mOutbox.front()) + mWritten, error);
       if (error == asio::error::would_block) {
-        return mSocket.async_wait(tcp::socket::wait_write, [this](asio::error_code) { Flush(); });
+        return mSocket.async_wait(tcp::socket::wait_write,
+                                  Handler(XNetRet::OnWriteException, [this](asio::error_code) { Flush(); }));
       }
       if (error) return Fail(error.message(), XNetRet::OnWriteException);
       if (mWritten == mOutbox.front().size()) {
@@ -150,9 +207,8 @@ class TcpConnection::State {
   Listener* mListener;
   bool mOpen = false;
 
-  asio::io_context mContext{1};
-  tcp::socket mSocket{mContext};
-  asio::steady_timer mDeadline{mContext};
+  tcp::socket mSocket{NetworkThread::Context()};
+  asio::steady_timer mDeadline{NetworkThread::Context()};
   std::array<uint8_t, MAX_BUFF_READ> mByteReadBuffer{};
   FrameCutter mCutter;
   std::deque<Engine::Bytes> mOutbox;
@@ -161,7 +217,7 @@ class TcpConnection::State {
 };
 
 std::unique_lock<std::recursive_mutex> TcpConnection::Lock() {
-  // Never destroyed: a lookup may return while the process exits.
+  // Never destroyed: the network thread may need it while the process exits.
   static auto& mutex = *new std::recursive_mutex;
   return std::unique_lock(mutex);
 }
@@ -171,7 +227,11 @@ TcpConnection::TcpConnection(Listener& listener) : mState(std::make_shared<State
 TcpConnection::~TcpConnection() { mState->Abandon(); }
 
 void TcpConnection::Start(std::string address, int port, int timeout) {
-  std::thread(&State::Run, mState, std::move(address), port, timeout).detach();
+  if (!std::in_range<uint16_t>(port)) throw Engine::RangeError(fmt::format("{} is not a port", port));
+  std::thread([waiting = std::weak_ptr(mState), address = std::move(address), port, timeout] {
+    Lookup lookup = LookUp(address, static_cast<uint16_t>(port));
+    if (const auto state = waiting.lock()) state->PostConnect(std::move(lookup), timeout);
+  }).detach();
 }
 
 bool TcpConnection::IsOpen() const { return mState->IsOpen(); }

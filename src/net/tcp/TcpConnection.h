@@ -8,13 +8,13 @@
 
 namespace XFrameWork {
 
-// One connect attempt and the connection that comes of it. Only its own thread touches the socket. That
-// thread shares the state and is never joined, because a name lookup cannot be cancelled.
+// One connect attempt and the connection that comes of it. Only the network thread touches the socket. The
+// name is looked up on a thread of its own that nobody waits for, because a lookup cannot be cancelled.
 class TcpConnection {
  public:
   static constexpr size_t MAX_BUFF_READ = 10240;
 
-  // Called on the connection's thread with `Lock` held, and never once the connection is destroyed.
+  // Called on the network thread with `Lock` held, and never once the connection is destroyed.
   // Each call may destroy the connection.
   class Listener {
    public:

@@ -8,7 +8,7 @@
 namespace XFrameWork {
 
 // A framed connection to the game server. All outcomes are told to OnNetNotify as `XNetRet` codes. That and
-// the other hooks may run on the connection's thread.
+// the other hooks may run on the network thread.
 class XSocket : private TcpConnection::Listener {
  public:
   static constexpr uint32_t MSGID_RESP = 2;
