@@ -1,5 +1,6 @@
 #include "support/EngineTest.h"
 
+#include "engine/gfx/Graphics.h"
 #include "engine/host/Application.h"
 #include "engine/host/Platform.h"
 #include "engine/scene/Frame.h"
@@ -17,6 +18,7 @@ EngineTest::EngineTest()
         mLines.push_back(entry);
       }) {
   Time::SetStep(kStep);
+  Graphics::SetDrawsFrames(false);
   Folders::SetRoot(scratch.Path());
 }
 

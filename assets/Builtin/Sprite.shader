@@ -1,0 +1,14 @@
+// Blends a texture, times the vertex colour and a tint, over what is behind it.
+@shader Engine/Sprite
+@queue 3000
+@property _Color 1 1 1 1
+@texture _MainTex white
+
+@pass
+@blend alpha
+@cull off
+@zwrite off
+@fragment
+uniform vec4 _Color;
+uniform sampler2D _MainTex;
+void main() { fragColor = texture(_MainTex, vUV) * vColor * _Color; }

@@ -1,0 +1,153 @@
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+#include <png.h>
+// After jpeglib.h, which it needs.
+#include <jerror.h>
+
+#include "engine/base/Error.h"
+#include "engine/base/ScopeExit.h"
+#include "engine/gfx/Image.h"
+
+namespace Engine {
+namespace {
+
+Image NewDecoded(uint32_t width, uint32_t height, TextureFormat format) {
+  if (std::min(width, height) < 1 || std::max(width, height) > Image::kMaxSide)
+    throw FormatError(
+        Concat("a picture of ", width, " x ", height, " has a side outside 1 to ", Image::kMaxSide));
+  return Image(width, height, format);
+}
+
+// Negative, because files have the top row first.
+int PngStride(const Image& image) { return -image.Width() * image.BytesPerPixel(); }
+
+Image DecodePng(ByteSpan file) {
+  png_image png{.version = PNG_IMAGE_VERSION};
+  const ScopeExit free([&] { png_image_free(&png); });
+  const auto check = [&](int succeeded) {
+    if (!succeeded) throw FormatError(Concat("damaged PNG: ", std::string_view(png.message)));
+  };
+  check(png_image_begin_read_from_memory(&png, file.data(), file.size()));
+  const bool hasAlpha = png.format & PNG_FORMAT_FLAG_ALPHA;
+  png.format = hasAlpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+  png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+  Image image = NewDecoded(png.width, png.height, hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24);
+  check(png_image_finish_read(&png, nullptr, image.Data().data(), PngStride(image), nullptr));
+  return image;
+}
+
+// The library reports a failure by a jump, which must pass over no destructor.
+struct JpegErrors : jpeg_error_mgr {
+  JpegErrors() {
+    jpeg_std_error(this);
+    error_exit = [](j_common_ptr codec) {
+      auto& self = *static_cast<JpegErrors*>(codec->err);
+      self.format_message(codec, self.text);
+      std::longjmp(self.exit, 1);
+    };
+    // By itself the library would fill the rest of a cut-off file with grey.
+    emit_message = [](j_common_ptr codec, int) {
+      if (codec->err->msg_code == JWRN_JPEG_EOF) codec->err->error_exit(codec);
+    };
+  }
+
+  template <class Calls>
+  void Run(const Calls& calls) {
+    if (setjmp(exit)) throw FormatError(Concat("damaged JPG: ", std::string_view(text)));
+    calls();
+  }
+
+  std::jmp_buf exit;
+  char text[JMSG_LENGTH_MAX] = "";
+};
+
+JSAMPROW RowFromTop(Image& image, size_t row) {
+  return image.Data().data() + (image.Height() - 1 - row) * image.Width() * image.BytesPerPixel();
+}
+
+Image DecodeJpg(ByteSpan file) {
+  JpegErrors errors;
+  jpeg_decompress_struct jpeg{.err = &errors};
+  const ScopeExit free([&] { jpeg_destroy_decompress(&jpeg); });
+  errors.Run([&] {
+    jpeg_create_decompress(&jpeg);
+    jpeg_mem_src(&jpeg, file.data(), file.size());
+    jpeg_read_header(&jpeg, true);
+  });
+  Image image = NewDecoded(jpeg.image_width, jpeg.image_height, TextureFormat::RGB24);
+  jpeg.out_color_space = JCS_RGB;
+  errors.Run([&] {
+    jpeg_start_decompress(&jpeg);
+    while (jpeg.output_scanline < jpeg.output_height) {
+      JSAMPROW row = RowFromTop(image, jpeg.output_scanline);
+      jpeg_read_scanlines(&jpeg, &row, 1);
+    }
+  });
+  return image;
+}
+
+// Sixteen bytes of header, then the blocks as the device takes them.
+Image DecodePkm(ByteSpan file) {
+  constexpr size_t kHeader = 16;
+  const auto word = [&](size_t at) { return static_cast<uint32_t>(file[at] << 8 | file[at + 1]); };
+  if (file.size() < kHeader || word(6) > 1) throw FormatError("a PKM file must hold ETC RGB");
+  Image image = NewDecoded(word(12), word(14), TextureFormat::EtcRgb4);
+  if (file.size() - kHeader < image.Data().size()) throw FormatError("damaged PKM: it is cut off");
+  std::copy_n(file.data() + kHeader, image.Data().size(), image.Data().data());
+  return image;
+}
+
+}  // namespace
+
+Image Image::Decode(ByteSpan file) {
+  const std::string_view start = AsText(file);
+  if (start.starts_with("\x89PNG")) return DecodePng(file);
+  if (start.starts_with("\xFF\xD8")) return DecodeJpg(file);
+  if (start.starts_with("PKM ")) return DecodePkm(file);
+  throw FormatError("not a PNG, JPG or PKM picture");
+}
+
+Bytes Image::EncodePng() const {
+  CheckSize(mWidth, mHeight);
+  const int channels = BytesPerPixel();
+  png_image png{.version = PNG_IMAGE_VERSION, .width = png_uint_32(mWidth), .height = png_uint_32(mHeight)};
+  png.format = channels == 4 ? PNG_FORMAT_RGBA : channels == 3 ? PNG_FORMAT_RGB : PNG_FORMAT_GRAY;
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+  Bytes file(size);
+  if (!png_image_write_to_memory(&png, file.data(), &size, 0, mData.data(), PngStride(*this), nullptr))
+    throw IoError(Concat("cannot encode a PNG: ", std::string_view(png.message)));
+  return {file.begin(), file.begin() + size};
+}
+
+Bytes Image::EncodeJpg(int quality) const {
+  Image rgb = Converted(TextureFormat::RGB24);
+  JpegErrors errors;
+  jpeg_compress_struct jpeg{.err = &errors};
+  unsigned char* file = nullptr;
+  unsigned long size = 0;
+  const ScopeExit free([&] {
+    jpeg_destroy_compress(&jpeg);
+    std::free(file);
+  });
+  errors.Run([&] {
+    jpeg_create_compress(&jpeg);
+    jpeg_mem_dest(&jpeg, &file, &size);
+    jpeg.image_width = mWidth;
+    jpeg.image_height = mHeight;
+    jpeg.input_components = 3;
+    jpeg.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&jpeg);
+    jpeg_set_quality(&jpeg, quality, true);
+    jpeg_start_compress(&jpeg, true);
+    while (jpeg.next_scanline < jpeg.image_height) {
+      JSAMPROW row = RowFromTop(rgb, jpeg.next_scanline);
+      jpeg_write_scanlines(&jpeg, &row, 1);
+    }
+    jpeg_finish_compress(&jpeg);
+  });
+  return {file, file + size};
+}
+
+}  // namespace Engine
