@@ -51,6 +51,10 @@ std::vector<std::string> AssetSources::Paths() const {
   return paths;
 }
 
+bool AssetSources::IsBuiltin(const std::string& path) const {
+  return path.starts_with(kBuiltinFolder) && Has(path) && mFiles.at(path).diskPath.empty();
+}
+
 Bytes AssetSources::Read(const std::string& path) const {
   const auto found = mFiles.find(path);
   if (found == mFiles.end()) throw IoError("there is no source file '" + path + "'");

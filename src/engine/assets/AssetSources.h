@@ -11,7 +11,7 @@ namespace Engine {
 // lists one place to a line, and the first that exists is taken.
 class AssetSources {
  public:
-  // What lies in this folder is never packed: references to it lead to the program's own copy.
+  // The framework's files in this folder are never packed: references to them lead to the program's own copy.
   static constexpr std::string_view kBuiltinFolder = "Builtin/";
 
   // The framework's files alone.
@@ -22,6 +22,7 @@ class AssetSources {
   // Sorted, without the settings files.
   std::vector<std::string> Paths() const;
   bool Has(const std::string& path) const { return mFiles.contains(path); }
+  bool IsBuiltin(const std::string& path) const;
   Bytes Read(const std::string& path) const;
   // With its settings, and after the `prepare` step of its kind. A fault names the file.
   AssetFile Prepare(const std::string& path) const;
