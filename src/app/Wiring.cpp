@@ -4,6 +4,8 @@
 #include "diagnostics/XDebugManager.h"
 #include "net/XNetworkManager.h"
 #include "net/XWebManager.h"
+#include "resources/XResourceManager.h"
+#include "resources/scripts/XLuaLoader.h"
 #include "shell/XMain.h"
 #include "shell/lua/XLuaManager.h"
 
@@ -15,7 +17,11 @@ void ConnectFolders() {
   plan.Manage<XAudioManager>(XManagerName::Audio);
   plan.Manage<XWebManager>(XManagerName::Web);
   plan.Manage<XNetworkManager>(XManagerName::Network);
+  plan.Manage<XResourceManager>(XManagerName::Resource);
   plan.Manage<XLuaManager>(XManagerName::Lua);
+  XLuaManager::makeLoader = []() -> std::shared_ptr<LuaBundleSource> {
+    return std::make_shared<XLuaLoader>();
+  };
 
   plan.Manage<XDebugManager>(XManagerName::Debug);
   plan.debugLanguage = [] { return XDebugManager::DebugLanguage.value_or(""); };

@@ -130,7 +130,8 @@ Handle<Object> AssetBundle::LoadEntry(uint32_t index, const ClassInfo& wanted) {
   const Handle<Object> whole = mSlots[wholeIndex].Whole(read, std::bind_front(&AssetBundle::Resolve, this));
   const bool isMember = index != wholeIndex;
   if (!isMember && whole->GetClass().IsA(wanted)) return whole;
-  const Handle<Object> part = mSlots[index].Part(*AssetKind::Of(entry.path), *whole, mEntries[index].path, wanted);
+  const Handle<Object> part =
+      mSlots[index].Part(*AssetKind::Of(entry.path), *whole, mEntries[index].path, wanted);
   return part || isMember ? part : whole;
 }
 
@@ -138,7 +139,8 @@ Handle<Object> AssetBundle::Resolve(const std::string& path, const ClassInfo& wa
   const std::string key = ListedPath(path);
   if (const auto own = EntriesUnder(key); !own.empty()) return LoadEntry(own[0], wanted);
   for (AssetBundle* bundle : OpenBundles()) {
-    if (const auto found = bundle->EntriesUnder(key); !found.empty()) return bundle->LoadEntry(found[0], wanted);
+    if (const auto found = bundle->EntriesUnder(key); !found.empty())
+      return bundle->LoadEntry(found[0], wanted);
   }
   return path.starts_with(AssetSources::kBuiltinFolder) ? BuiltinAssets::Resolve(path, wanted) : nullptr;
 }

@@ -7,8 +7,8 @@
 
 namespace Engine {
 
-// An open bundle. It keeps the assets that were loaded from it; dropping it is Unload(false). A name matches in
-// any case: as a path, with or without "assets/", as a file name, or as a title.
+// An open bundle. It keeps the assets that were loaded from it; dropping it is Unload(false). A name matches
+// in any case: as a path, with or without "assets/", as a file name, or as a title.
 class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
  public:
   // Gives the bundle's bytes, or throws.
@@ -20,8 +20,9 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
   explicit AssetBundle(std::shared_ptr<BundleStream> stream);
   ~AssetBundle();
 
-  // The same object as the last time, while that lives; destroying an asset releases it. Empty when the bundle
-  // has no such `wanted`, and, with an error line, when the asset is faulty or refers to one in no open bundle.
+  // The same object as the last time, while that lives; destroying an asset releases it. Empty when the
+  // bundle has no such `wanted`, and, with an error line, when the asset is faulty or refers to one in no
+  // open bundle.
   Handle<Object> Load(std::string_view name, const ClassInfo& wanted);
   template <class T>
   Handle<T> Load(std::string_view name) {
@@ -43,8 +44,8 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
 
   // As Load, from the oldest open bundle that has it. This is how a scene is found by its name.
   static Handle<Object> LoadFromAny(std::string_view name, const ClassInfo& wanted);
-  // Lets go of every asset that only its bundle refers to, and says whether there was one. What those refer to
-  // is unused once the end of the frame has destroyed them.
+  // Lets go of every asset that only its bundle refers to, and says whether there was one. What those refer
+  // to is unused once the end of the frame has destroyed them.
   static bool DropUnusedAssets();
 
  private:

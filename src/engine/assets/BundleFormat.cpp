@@ -48,7 +48,8 @@ Bytes ReadIndexBytes(BundleStream& stream) {
   if (header.Take(kMagic.size()) != kMagic) throw FormatError("this is no bundle");
   for (int copy = 0; copy < 2; ++copy) {
     const std::string_view version = header.Take(kBundleVersion.size());
-    if (version != kBundleVersion && version != kOldBundleVersion) throw FormatError("its version is unknown");
+    if (version != kBundleVersion && version != kOldBundleVersion)
+      throw FormatError("its version is unknown");
   }
   uint32_t size, checksum;
   header.TakeNumbers(size, checksum);
@@ -68,7 +69,8 @@ std::vector<BundleEntry> ReadBundleIndex(BundleStream& stream) {
   for (Cursor index(bytes); !index.IsAtEnd();) {
     BundleEntry& entry = entries.emplace_back();
     uint32_t pathSize;
-    index.TakeNumbers(entry.whole, entry.storedSize, entry.checksum, entry.settingsSize, entry.size, pathSize);
+    index.TakeNumbers(entry.whole, entry.storedSize, entry.checksum, entry.settingsSize, entry.size,
+                      pathSize);
     entry.path = index.Take(pathSize);
     entry.offset = std::exchange(offset, offset + entry.storedSize);
     if (offset > length) throw EndOfStreamError("the bundle ends too early");

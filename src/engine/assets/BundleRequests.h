@@ -23,8 +23,8 @@ class BundleRequest final : public AsyncOperation {
   std::shared_ptr<AssetBundle> mBundle;
 };
 
-// A large asset is read and unpacked on another thread. With frames of a set length that thread is waited for,
-// so that a run repeats exactly.
+// A large asset is read and unpacked on another thread. With frames of a set length that thread is waited
+// for, so that a run repeats exactly.
 class AssetRequest final : public AsyncOperation {
  public:
   AssetRequest(std::shared_ptr<AssetBundle> bundle, std::string name, const ClassInfo& wanted);

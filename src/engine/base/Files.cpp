@@ -63,12 +63,16 @@ Bytes ReadFile(std::string_view path) {
 }
 
 void ReplaceFile(std::string_view path, ByteSpan bytes) {
+  ReplaceFileWith(path, [&](File& file) { file.Write(bytes); });
+}
+
+void ReplaceFileWith(std::string_view path, const std::function<void(File&)>& write) {
   const fs::path target = CheckedPath(path);
   const fs::path temporary = TemporaryBeside(target);
   std::error_code reason;
   try {
     File file(temporary.native(), File::Mode::Create, File::Access::Write);
-    file.Write(bytes);
+    write(file);
     file.Close();
     fs::rename(temporary, target, reason);
     if (reason) throw IoError(reason.message());

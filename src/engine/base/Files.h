@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/base/Bytes.h"
@@ -20,6 +21,7 @@ bool IsFolder(std::string_view path);
 Bytes ReadFile(std::string_view path);
 // Writes a temporary file beside the target and renames it, so a failure leaves the old file whole.
 void ReplaceFile(std::string_view path, ByteSpan bytes);
+void ReplaceFileWith(std::string_view path, const std::function<void(class File&)>& write);
 
 // An open file. It has no buffer: others can read what was written as soon as the call returns.
 class File {

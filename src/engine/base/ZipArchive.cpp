@@ -1,6 +1,7 @@
 #include "engine/base/ZipArchive.h"
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <zip.h>
 
 #include "engine/base/Error.h"
@@ -37,20 +38,32 @@ bool ZipArchive::Contains(std::string_view name) const {
   return name.find('\0') == name.npos && zip_name_locate(mArchive.get(), std::string(name).c_str(), 0) >= 0;
 }
 
+bool ZipArchive::IsLink(const std::string& name) const {
+  zip_uint8_t system = 0;
+  zip_uint32_t attributes = 0;
+  const zip_int64_t index = zip_name_locate(mArchive.get(), name.c_str(), 0);
+  zip_file_get_external_attributes(mArchive.get(), index, 0, &system, &attributes);
+  return system == ZIP_OPSYS_UNIX && S_ISLNK(attributes >> 16);
+}
+
 Bytes ZipArchive::Read(std::string_view name) const {
+  Bytes bytes;
+  Read(name, [&](ByteSpan piece) { bytes.insert(bytes.end(), piece.begin(), piece.end()); });
+  return bytes;
+}
+
+void ZipArchive::Read(std::string_view name, const std::function<void(ByteSpan)>& take) const {
   if (!Contains(name)) Fail(name, "there is no such entry");
   const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(
       zip_fopen(mArchive.get(), std::string(name).c_str(), 0), zip_fclose);
   if (!entry) Fail(name, zip_strerror(mArchive.get()));
 
   // The stated size may lie, and the checksum is only tested by reading on to the end.
-  Bytes bytes;
   std::array<uint8_t, 65536> piece;
   while (const zip_int64_t count = zip_fread(entry.get(), piece.data(), piece.size())) {
     if (count < 0) Fail(name, zip_file_strerror(entry.get()));
-    bytes.insert(bytes.end(), piece.begin(), piece.begin() + count);
+    take(ByteSpan(piece).first(count));
   }
-  return bytes;
 }
 
 void ZipArchive::Fail(std::string_view name, std::string_view reason) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,10 @@ class ZipArchive {
   bool Contains(std::string_view name) const;
   // Checked against the entry's checksum.
   Bytes Read(std::string_view name) const;
+  // The same piece by piece; a wrong checksum shows only after the last.
+  void Read(std::string_view name, const std::function<void(ByteSpan)>& take) const;
+  // Whether the entry is a symbolic link, whose bytes are its target.
+  bool IsLink(const std::string& name) const;
 
  private:
   [[noreturn]] void Fail(std::string_view name, std::string_view reason) const;
