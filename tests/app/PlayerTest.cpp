@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "engine/base/ToText.h"
+#include "engine/gfx/Image.h"
+#include "support/Paths.h"
+
+namespace {
+
+using namespace Engine;
+using namespace testing;
+
+class Programs : public Test {
+ public:
+  // Runs one of the built programs in the scratch folder, and gives its exit code.
+  int Run(std::string_view program, std::string_view arguments) {
+    const std::string command = Concat("cd '", scratch.Path(), "' && '", (Testing::BuildPath("bin") / program).string(),
+                                       "' ", arguments, " >output.txt 2>&1");
+    const int status = std::system(command.c_str());
+    output = scratch.Read("output.txt");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  Testing::ScratchFolder scratch;
+  std::string output;
+};
+
+TEST_F(Programs, TheSampleGamePacksAndPlaysWithoutAComplaint) {
+  ASSERT_EQ(Run("tolvo-pack", Concat('\'', Testing::SourcePath("examples/frontier").string(), "' .")), 0) << output;
+  ASSERT_EQ(Run("tolvo-player", "-headless 1 -frames 100 -step 0.02 -resolution 270,480 -lng French -capture last.png"), 0)
+      << output;
+  EXPECT_THAT(output, AllOf(HasSubstr("Bienvenue"), HasSubstr("Frontier has shut down")));
+  EXPECT_THAT(output, Not(ContainsRegex(R"(\[(Error|Exception|Assert)\])")));
+  EXPECT_EQ(Image::Decode(AsBytes(scratch.Read("last.png"))).Width(), 270);
+
+  const std::filesystem::directory_iterator logs(scratch.Path("Tolvo/TestLogs"));
+  EXPECT_THAT(scratch.Read(logs->path().string()), HasSubstr("[Log] Bienvenue"));
+}
+
+TEST_F(Programs, ThePlayerFailsWithoutAGameAndNamesABadOption) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"-headless 1", "BootUpGame Failed"},
+      {"-frames 0", "-frames"},
+      {"-step fast", "\"fast\""},
+      {"-platform amiga", "\"amiga\""},
+      {"-headless", "-headless"},
+  };
+  for (const auto& [arguments, complaint] : cases) {
+    EXPECT_EQ(Run("tolvo-player", arguments), 1) << arguments;
+    EXPECT_THAT(output, HasSubstr(complaint));
+  }
+}
+
+TEST_F(Programs, AScriptTestFailsForEveryKindOfProblem) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Test.Case('sum', function() Test.WaitFrames(2) Test.Equal(1, 2) end)", "FAILED sum: main.lua:1: expected 2, got 1"},
+      {"Test.Case('log', function() XFrameWork.XLog.LogError('oops') end)", "did not take: oops"},
+      {"Test.Case('quit', function() XFrameWork.XMain.QuitGame() Test.WaitFrames(5) end)", "before the test had finished"},
+      {"", "has no Test.Case"},
+  };
+  for (const auto& [script, complaint] : cases) {
+    scratch.Write("test/lua/main.lua", script);
+    EXPECT_EQ(Run("tolvo-scripttest", "test"), 1) << script;
+    EXPECT_THAT(output, HasSubstr(complaint));
+  }
+}
+
+}  // namespace
