@@ -4,10 +4,13 @@
 #include "app/Wiring.h"
 #include "core/config/XAppConst.h"
 #include "diagnostics/ZeltoLogFile.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/ScopeExit.h"
 #include "engine/base/Strings.h"
 #include "engine/base/ToText.h"
+#include "engine/gfx/Graphics.h"
 #include "engine/host/Application.h"
 #include "engine/host/Window.h"
 #include "engine/scene/Time.h"
@@ -48,9 +51,15 @@ constexpr Option kOptions[] = {
        options.step = TryParseNumber<float>(value).value_or(0);
        return options.step > 0 && std::isfinite(options.step);
      }},
+    {"-capture", "a file name",
+     [](LaunchOptions& options, const std::string& value) {
+       options.capture = value;
+       return !value.empty();
+     }},
 };
 
-void OpenWindow() {
+void OpenDevices() {
+  AudioDevice::UseSpeakers();
   if (!Window::Open(XAppConst::AppName))
     Log::Warning("There is no display, so the game runs without a window");
 }
@@ -72,7 +81,7 @@ int RunGame(const LaunchOptions& options) {
   SetPlatform(options.platform);
   Time::SetStep(options.step);
   Guarded(ZeltoLogFile::Init);
-  if (!options.headless) OpenWindow();
+  if (!options.headless) OpenDevices();
 
   ConnectFolders();
   // Only a user who has a window can see the failure and close it.
@@ -80,6 +89,7 @@ int RunGame(const LaunchOptions& options) {
   BuildFirstScene();
 
   Application::Run(options.frames);
+  if (!options.capture.empty()) ReplaceFile(options.capture, Graphics::CaptureScreen().EncodePng());
   return Application::ExitCode().value_or(EXIT_SUCCESS);
 }
 

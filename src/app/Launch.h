@@ -19,6 +19,8 @@ struct LaunchOptions {
   std::optional<int> frames;
   // The length of every frame in seconds; 0 follows the clock.
   float step = 0;
+  // Where the last frame is saved as PNG, or "".
+  std::string capture;
 };
 
 // Boots the game in Folders::Root(), runs it to its end, and gives the process's exit code.

@@ -5,6 +5,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/base/Log.h"
 #include "engine/host/Application.h"
+#include "engine/host/Input.h"
 #include "engine/host/Platform.h"
 #include "engine/host/Screen.h"
 #include "engine/scene/Frame.h"
@@ -85,6 +86,7 @@ void XMain::OnStart() {
 }
 
 void XMain::OnUpdate() {
+  if (Input::WasKeyPressed(Key::Escape)) OnBackPressed();
   if ((IsEditor() || IsCheckResize) && std::exchange(mLastScreenSize, Screen::Size()) != Screen::Size())
     XLuaManager::CallGame("OnAppScreenResize");
 }
@@ -175,6 +177,11 @@ Task XMain::CoSetScreenResolution(int width, int height, bool bFull) {
   co_await EndOfFrame();
   co_await EndOfFrame();
   Screen::SetResolution(width, height, bFull);
+}
+
+void XMain::OnBackPressed() {
+  plan.onBackPressed();
+  XLuaManager::CallGame("OnBackPressed");
 }
 
 void XMain::OnApplicationQuit() { XLuaManager::CallGame("OnApplicationQuit"); }

@@ -60,6 +60,7 @@ class XMain : public Engine::Component {
   bool OnShutDownGame();
   Engine::Task CoRebootGame();
 
+  void OnBackPressed();
   void OnApplicationQuit();
   void OnApplicationFocus(bool focused);
   void OnApplicationPause(bool paused);

@@ -14,8 +14,9 @@ class Programs : public Test {
  public:
   // Runs one of the built programs in the scratch folder, and gives its exit code.
   int Run(std::string_view program, std::string_view arguments) {
-    const std::string command = Concat("cd '", scratch.Path(), "' && '", (Testing::BuildPath("bin") / program).string(),
-                                       "' ", arguments, " >output.txt 2>&1");
+    const std::string command =
+        Concat("cd '", scratch.Path(), "' && '", (Testing::BuildPath("bin") / program).string(), "' ",
+               arguments, " >output.txt 2>&1");
     const int status = std::system(command.c_str());
     output = scratch.Read("output.txt");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -26,8 +27,11 @@ class Programs : public Test {
 };
 
 TEST_F(Programs, TheSampleGamePacksAndPlaysWithoutAComplaint) {
-  ASSERT_EQ(Run("tolvo-pack", Concat('\'', Testing::SourcePath("examples/frontier").string(), "' .")), 0) << output;
-  ASSERT_EQ(Run("tolvo-player", "-headless 1 -frames 100 -step 0.02 -resolution 270,480 -lng French -capture last.png"), 0)
+  ASSERT_EQ(Run("tolvo-pack", Concat('\'', Testing::SourcePath("examples/frontier").string(), "' .")), 0)
+      << output;
+  ASSERT_EQ(Run("tolvo-player",
+                "-headless 1 -frames 100 -step 0.02 -resolution 270,480 -lng French -capture last.png"),
+            0)
       << output;
   EXPECT_THAT(output, AllOf(HasSubstr("Bienvenue"), HasSubstr("Frontier has shut down")));
   EXPECT_THAT(output, Not(ContainsRegex(R"(\[(Error|Exception|Assert)\])")));
@@ -39,11 +43,8 @@ TEST_F(Programs, TheSampleGamePacksAndPlaysWithoutAComplaint) {
 
 TEST_F(Programs, ThePlayerFailsWithoutAGameAndNamesABadOption) {
   const std::pair<const char*, const char*> cases[] = {
-      {"-headless 1", "BootUpGame Failed"},
-      {"-frames 0", "-frames"},
-      {"-step fast", "\"fast\""},
-      {"-platform amiga", "\"amiga\""},
-      {"-headless", "-headless"},
+      {"-headless 1", "BootUpGame Failed"}, {"-frames 0", "-frames"},   {"-step fast", "\"fast\""},
+      {"-platform amiga", "\"amiga\""},     {"-headless", "-headless"},
   };
   for (const auto& [arguments, complaint] : cases) {
     EXPECT_EQ(Run("tolvo-player", arguments), 1) << arguments;
@@ -53,9 +54,11 @@ TEST_F(Programs, ThePlayerFailsWithoutAGameAndNamesABadOption) {
 
 TEST_F(Programs, AScriptTestFailsForEveryKindOfProblem) {
   const std::pair<const char*, const char*> cases[] = {
-      {"Test.Case('sum', function() Test.WaitFrames(2) Test.Equal(1, 2) end)", "FAILED sum: main.lua:1: expected 2, got 1"},
+      {"Test.Case('sum', function() Test.WaitFrames(2) Test.Equal(1, 2) end)",
+       "FAILED sum: main.lua:1: expected 2, got 1"},
       {"Test.Case('log', function() XFrameWork.XLog.LogError('oops') end)", "did not take: oops"},
-      {"Test.Case('quit', function() XFrameWork.XMain.QuitGame() Test.WaitFrames(5) end)", "before the test had finished"},
+      {"Test.Case('quit', function() XFrameWork.XMain.QuitGame() Test.WaitFrames(5) end)",
+       "before the test had finished"},
       {"", "has no Test.Case"},
   };
   for (const auto& [script, complaint] : cases) {

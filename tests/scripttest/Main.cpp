@@ -21,16 +21,15 @@ The options are the player's; those in FOLDER/options.txt come first.
 )";
 
 // A folder without its own gets the sample game's.
-constexpr const char* kBorrowedFiles[] = {"game.json", "lua/App/ResUtil.lua"};
+constexpr const char* kLoaders = "lua/App/ResUtil.lua";
 
-void PackForTest(const fs::path& folder, const fs::path& source, const fs::path& out) {
-  if (!fs::exists(folder / "lua/main.lua")) throw std::runtime_error(folder.string() + " has no lua/main.lua");
+void GatherSource(const fs::path& folder, const fs::path& source) {
+  if (!fs::exists(folder / "lua/main.lua"))
+    throw std::runtime_error(folder.string() + " has no lua/main.lua");
   fs::copy(folder, source, fs::copy_options::recursive);
-  for (const char* file : kBorrowedFiles) {
-    fs::create_directories((source / file).parent_path());
-    fs::copy_file(Testing::SourcePath("examples/frontier") / file, source / file, fs::copy_options::skip_existing);
-  }
-  Pack::PackGame(source, out, Pack::Form::Package);
+  fs::create_directories((source / kLoaders).parent_path());
+  fs::copy_file(Testing::SourcePath("examples/frontier") / kLoaders, source / kLoaders,
+                fs::copy_options::skip_existing);
 }
 
 std::vector<std::string> GameArguments(const fs::path& folder, std::span<char*> given) {
@@ -49,7 +48,9 @@ bool RunTest(const fs::path& folder, std::span<char*> givenOptions) {
   options.Read(Application::Arguments());
 
   const Testing::ScratchFolder scratch;
-  PackForTest(folder, scratch.Path("source"), scratch.Path("game"));
+  GatherSource(folder, scratch.Path("source"));
+  Pack::PackGame(scratch.Path("source"), scratch.Path("game"),
+                 options.platform == Platform::Android ? Pack::Form::AndroidPackage : Pack::Form::Package);
   Folders::SetRoot(scratch.Path("game"));
   Testing::TestTable::Install();
   const int exitCode = XFrameWork::RunGame(options);

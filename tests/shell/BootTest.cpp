@@ -1,6 +1,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/base/Strings.h"
 #include "engine/host/Application.h"
+#include "engine/host/InputFeed.h"
 #include "engine/host/Platform.h"
 #include "engine/host/Screen.h"
 #include "engine/scene/Time.h"
@@ -188,8 +189,9 @@ TEST_F(Boot, ForwardsTheApplicationsEvents) {
   EXPECT_EQ(TakeSteps(), "OnApplicationFocus:false OnApplicationPause:true");
 
   Eval("XFrameWork.XMain.IsCheckResize = true");
+  InputFeed::KeyDown(Key::Escape);
   RunFrames(2);
-  EXPECT_EQ(TakeSteps(), "OnAppScreenResize");
+  EXPECT_EQ(TakeSteps(), "back OnBackPressed OnAppScreenResize");
 }
 
 }  // namespace

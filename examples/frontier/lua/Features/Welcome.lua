@@ -4,7 +4,7 @@ local json = require "cjson"
 local Welcome = {}
 
 function Welcome:Start()
-  App.ResUtil.Async_LoadTextAsset("Data/Config", "Greetings", function(_, asset)
+  App.ResUtil.Async_LoadTextAsset("Config", "Greetings", function(_, asset)
     local greetings = json.decode(asset.text)
     print(greetings[XFrameWork.XMain.GetSystemLanguage()] or greetings.English)
   end)
