@@ -41,6 +41,26 @@ TEST_F(Programs, TheSampleGamePacksAndPlaysWithoutAComplaint) {
   EXPECT_THAT(scratch.Read(logs->path().string()), HasSubstr("[Log] Bienvenue"));
 }
 
+TEST_F(Programs, TheSampleGameLogsInAlsoAfterALostConnectionAndAReboot) {
+  std::filesystem::copy(Testing::SourcePath("examples/frontier"), scratch.Path("game"),
+                        std::filesystem::copy_options::recursive);
+  scratch.Write("game/lua/main.lua", scratch.Read("game/lua/main.lua") + R"(
+    local Login = require "Features.Login"
+    local function waitForLogin()
+      Test.WaitUntil(function() return Login.profile end)
+      Test.Equal(Login.profile.id, "#72057594037927937")
+    end
+    Test.Case("lost connection", function()
+      waitForLogin()
+      Login.server:DropClient()
+      Test.WaitUntil(function() return not Login.profile end)
+      waitForLogin()
+      Test.Reboot()
+    end)
+    Test.Case("reboot", waitForLogin))");
+  EXPECT_EQ(Run("tolvo-scripttest", "game -resolution 90,160"), 0) << output;
+}
+
 TEST_F(Programs, ThePlayerFailsWithoutAGameAndNamesABadOption) {
   const std::pair<const char*, const char*> cases[] = {
       {"-headless 1", "BootUpGame Failed"}, {"-frames 0", "-frames"},   {"-step fast", "\"fast\""},

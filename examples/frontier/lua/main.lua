@@ -13,4 +13,5 @@ XFrameWork.XLuaManager.BindLua_LGameInterface(Game)
 -- The modules in Features/, in the order in which they start.
 Game:Start {
   "Welcome",
+  "Login",
 }
