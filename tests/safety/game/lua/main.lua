@@ -1,0 +1,1 @@
+-- The test loads Abuse itself, once the boot has finished.
