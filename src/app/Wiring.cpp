@@ -5,6 +5,7 @@
 #include "net/XNetworkManager.h"
 #include "net/XWebManager.h"
 #include "resources/XResourceManager.h"
+#include "resources/atlas/XAtlasManager.h"
 #include "resources/scripts/XLuaLoader.h"
 #include "shell/XMain.h"
 #include "shell/lua/XLuaManager.h"
@@ -17,6 +18,7 @@ void ConnectFolders() {
   plan.Manage<XAudioManager>(XManagerName::Audio);
   plan.Manage<XWebManager>(XManagerName::Web);
   plan.Manage<XNetworkManager>(XManagerName::Network);
+  plan.Manage<XAtlasManager>(XManagerName::Atlas);
   plan.Manage<XResourceManager>(XManagerName::Resource);
   plan.Manage<XLuaManager>(XManagerName::Lua);
   XLuaManager::makeLoader = []() -> std::shared_ptr<LuaBundleSource> {

@@ -2,6 +2,7 @@
 
 #include "core/config/XAppConst.h"
 #include "core/log/XLog.h"
+#include "engine/atlas/AtlasManager.h"
 #include "engine/base/Strings.h"
 #include "resources/XResourceManager.h"
 #include "resources/XResourceUtil.h"
@@ -16,6 +17,18 @@ using namespace Engine;
 std::shared_ptr<XResource> Managed(const std::string& bundleName) {
   const auto manager = XResourceManager::Instance();
   return manager ? manager->TryGetResBundle(bundleName) : nullptr;
+}
+
+Handle<Sprite> SpriteOfAtlas(const XResource& res, const std::string& assetPath,
+                             const Handle<SpriteAtlas>& atlas) {
+  if (!atlas) {
+    XLog::LogError("lost asset in bundle | ", res.GetBundleName(), " | ", assetPath);
+    return nullptr;
+  }
+  AtlasManager::OnSpriteAtlasLoaded(atlas, res.GetBundleName());
+  const std::string name = XResource::FormatAtlasSpritePath(assetPath);
+  if (const Handle<Sprite> registered = AtlasManager::TryGetSprite(name)) return registered;
+  return atlas ? atlas->GetSprite(name) : nullptr;
 }
 
 }  // namespace
@@ -53,11 +66,13 @@ Handle<Object> XResource::TryGetAsset(const std::string& assetPath, const ClassI
 }
 
 bool XResource::IsSpriteOfAtlas(const ClassInfo& type) const {
-  return XAppConst::UseSpriteAtlasType && mBundleType != XResAssetType::Default && type.name == "Sprite";
+  return XAppConst::UseSpriteAtlasType && mBundleType != XResAssetType::Default &&
+         &type == &ClassOf<Sprite>();
 }
 
 std::pair<std::string, const ClassInfo&> XResource::AssetToLoad(const ClassInfo& type,
                                                                 const std::string& assetPath) const {
+  if (IsSpriteOfAtlas(type)) return {FormatAtlasAssetPath(mBundleName), ClassOf<SpriteAtlas>()};
   return {assetPath, type};
 }
 
@@ -137,6 +152,7 @@ void XResourceExtensions::OnBundleLoaded(const XResource& res) {
 
 Handle<Object> XResourceExtensions::OnAssetLoaded(const ClassInfo& type, XResource& res,
                                                   const std::string& assetPath, Handle<Object> asset) {
+  if (res.IsSpriteOfAtlas(type)) asset = SpriteOfAtlas(res, assetPath, asset.As<SpriteAtlas>());
   if (!asset || !asset->GetClass().IsA(type)) return nullptr;
   res.AddAsset(assetPath, asset);
   return asset;

@@ -3,9 +3,11 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/VideoClip.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/gfx/Material.h"
 #include "engine/script/Class.h"
 #include "resources/XResourceManager.h"
 #include "resources/XResourceUtil.h"
+#include "resources/atlas/XAtlasManager.h"
 
 namespace XFrameWork {
 namespace {
@@ -28,6 +30,36 @@ void FindAsync(const ClassInfo& type, Text path, Text name, ScriptFunction func,
     manager->FindResourceAsync(type, path, name, func, extra, tag, batch, callback);
 }
 
+// `type` is that of sprites or of atlases.
+Finder::Found FindRegistered(const ClassInfo& type, Text path, Text name) {
+  const auto atlases = XAtlasManager::Instance();
+  if (!atlases) return nullptr;
+  if (&type == &ClassOf<Sprite>()) return atlases->TryGetSprite(path, name);
+  return atlases->TryGetSpriteAtlas(path, name);
+}
+
+std::string TraceOf(std::string_view operation, Text path, Text name, Text tag) {
+  return Concat(operation, " abResPath:", path, " assetName:", name, " resTag:", tag);
+}
+
+Finder::Found FindAtlasFirst(std::string_view operation, const ClassInfo& type, Text path, Text name,
+                             Text tag) {
+  AtlasManager::Warn(TraceOf(operation, path, name, tag));
+  const Finder::Found registered = FindRegistered(type, path, name);
+  return registered ? registered : Find(type, path, name, tag);
+}
+
+void FindAtlasFirstAsync(std::string_view operation, const ClassInfo& type, Text path, Text name,
+                         ScriptFunction func, ScriptFunction extra, Text tag, int batch,
+                         Finder::HostCallback callback) {
+  const std::string bundleName = XResourceUtil::FormatBundleNameByPath(path, name, true);
+  AtlasManager::Warn(TraceOf(operation, path, name, tag) + ' ' + bundleName);
+  const Finder::Found registered = FindRegistered(type, path, name);
+  if (!registered) return FindAsync(type, path, name, func, extra, tag, batch, callback);
+  XResourceLoader::DoLuaCallBack(true, path, bundleName, func, extra, registered);
+  XResourceLoader::DoHostCallback(callback, registered, name);
+}
+
 }  // namespace
 
 Finder::Found Finder::Sync_FindTextAsset(Text path, Text name, Text tag) {
@@ -43,7 +75,7 @@ Finder::Found Finder::Sync_FindTextSettings(Text path, Text name, Text tag) {
 }
 
 Finder::Found Finder::Sync_FindMaterial(Text path, Text name, Text tag) {
-  return Find(Named("Engine.Material"), path, name, tag);
+  return Find(ClassOf<Material>(), path, name, tag);
 }
 
 Finder::Found Finder::Sync_FindAudio(Text path, Text name, Text tag) {
@@ -63,7 +95,7 @@ Finder::Found Finder::Sync_FindAsset(Text path, Text name, Text tag) {
 }
 
 Finder::Found Finder::Sync_FindTexture(Text path, Text name, Text tag) {
-  return Find(Named("Engine.Texture"), path, name, tag);
+  return Find(ClassOf<Texture>(), path, name, tag);
 }
 
 Finder::Found Finder::Sync_FindPlayableAsset(Text path, Text name, Text tag) {
@@ -71,7 +103,7 @@ Finder::Found Finder::Sync_FindPlayableAsset(Text path, Text name, Text tag) {
 }
 
 Finder::Found Finder::Sync_FindShader(Text path, Text name, Text tag) {
-  return Find(Named("Engine.Shader"), path, name, tag);
+  return Find(ClassOf<Shader>(), path, name, tag);
 }
 
 Finder::Found Finder::Sync_FindSceneRes(Text path, Text name, Text tag) {
@@ -90,7 +122,7 @@ void Finder::Async_FindFontAsset(Text path, Text name, ScriptFunction func, Scri
 
 void Finder::Async_FindMaterial(Text path, Text name, ScriptFunction func, ScriptFunction extra, Text tag,
                                 int batch, HostCallback callback) {
-  FindAsync(Named("Engine.Material"), path, name, func, extra, tag, batch, callback);
+  FindAsync(ClassOf<Material>(), path, name, func, extra, tag, batch, callback);
 }
 
 void Finder::Async_FindAudio(Text path, Text name, ScriptFunction func, ScriptFunction extra, Text tag,
@@ -115,7 +147,7 @@ void Finder::Async_FindAsset(Text path, Text name, ScriptFunction func, ScriptFu
 
 void Finder::Async_FindTexture(Text path, Text name, ScriptFunction func, ScriptFunction extra, Text tag,
                                int batch, HostCallback callback) {
-  FindAsync(Named("Engine.Texture"), path, name, func, extra, tag, batch, callback);
+  FindAsync(ClassOf<Texture>(), path, name, func, extra, tag, batch, callback);
 }
 
 void Finder::Async_FindPlayableAsset(Text path, Text name, ScriptFunction func, ScriptFunction extra,
@@ -125,7 +157,7 @@ void Finder::Async_FindPlayableAsset(Text path, Text name, ScriptFunction func, 
 
 void Finder::ASync_FindShader(Text path, Text name, ScriptFunction func, ScriptFunction extra, Text tag,
                               int batch) {
-  FindAsync(Named("Engine.Shader"), path, name, func, extra, tag, batch);
+  FindAsync(ClassOf<Shader>(), path, name, func, extra, tag, batch);
 }
 
 void Finder::Async_FindSceneRes(Text path, Text name, ScriptFunction func, ScriptFunction extra, Text tag,
@@ -140,6 +172,24 @@ void Finder::Async_FindScenePreload(Text path, Text name, ScriptFunction func, S
 
 void Finder::Async_FindPrefab(Text path, Text name, HostCallback callback, Text tag, int batch) {
   FindAsync(ClassOf<SceneObject>(), path, name, {}, {}, tag, batch, callback);
+}
+
+Finder::Found Finder::Sync_FindSpriteAtlas(Text path, Text name, Text tag) {
+  return FindAtlasFirst(__func__, ClassOf<SpriteAtlas>(), path, name, tag);
+}
+
+void Finder::Async_FindSpriteAtlas(Text path, Text name, ScriptFunction func, ScriptFunction extra, Text tag,
+                                   int batch, HostCallback callback) {
+  FindAtlasFirstAsync(__func__, ClassOf<SpriteAtlas>(), path, name, func, extra, tag, batch, callback);
+}
+
+Finder::Found Finder::Sync_FindSpriteInSpriteAtlas(Text path, Text name, Text tag) {
+  return FindAtlasFirst(__func__, ClassOf<Sprite>(), path, name, tag);
+}
+
+void Finder::Async_FindSpriteInSpriteAtlas(Text path, Text name, ScriptFunction func, ScriptFunction extra,
+                                           Text tag, int batch, HostCallback callback) {
+  FindAtlasFirstAsync(__func__, ClassOf<Sprite>(), path, name, func, extra, tag, batch, callback);
 }
 
 bool Finder::IsAudioAnyWhere(Text path, Text name) {
@@ -188,6 +238,11 @@ void Finder::Describe(Class<XResourceFinder>& c) {
   c.Method<[](Text path, Text name, HostCallback callback, std::optional<std::string> tag, int batch) {
     Async_FindPrefab(path, name, callback, tag.value_or(""), batch);
   }>("Async_FindPrefab");
+
+  c.Method<&Finder::Sync_FindSpriteAtlas>("Sync_FindSpriteAtlas", sync);
+  c.Method<&Finder::Async_FindSpriteAtlas>("Async_FindSpriteAtlas", asyncForHost);
+  c.Method<&Finder::Sync_FindSpriteInSpriteAtlas>("Sync_FindSpriteInSpriteAtlas", sync);
+  c.Method<&Finder::Async_FindSpriteInSpriteAtlas>("Async_FindSpriteInSpriteAtlas", asyncForHost);
 
   c.Method<&Finder::IsAudioAnyWhere>("IsAudioAnyWhere", Defaults(""));
   c.Method<&Finder::CheckAssetExist>("CheckAssetExist");

@@ -41,6 +41,11 @@ class XResourceFinder {
   static void Async_FindPrefab(Text abResPath, Text assetName, HostCallback loaderCallback, Text resTag,
                                int batchCnt);
 
+  // These four ask the registry of atlases first. A hit there takes no count, and answers inside the call.
+  static Found Sync_FindSpriteAtlas(Text abResPath, Text assetName, Text resTag);
+  static Found Sync_FindSpriteInSpriteAtlas(Text abResPath, Text assetName, Text resTag);
+  static AsyncFindForHost Async_FindSpriteAtlas, Async_FindSpriteInSpriteAtlas;
+
   static bool IsAudioAnyWhere(Text abResPath, Text assetName);
   static bool CheckAssetExist(Text assetPath);
   static void NewGameObjectAsync(const Engine::Handle<Engine::SceneObject>& original, ScriptFunction luaFunc);

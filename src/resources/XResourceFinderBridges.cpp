@@ -1,4 +1,4 @@
-#include "engine/base/Log.h"
+#include "engine/atlas/AtlasManager.h"
 #include "engine/scene/Time.h"
 #include "resources/XResourceFinder.h"
 #include "shell/lua/DelegateWrapper.h"
@@ -11,13 +11,13 @@ using namespace Engine;
 using Finder = XResourceFinder;
 
 // Empty, with a report, when the scripts do not offer it.
-LuaFunction ScriptLoader(std::string_view name, std::string_view subject, const Finder::Found&) {
+LuaFunction ScriptLoader(std::string_view name, std::string_view subject, const Finder::Found& context) {
   const std::string path = Concat("App.ResUtil.", name);
   const auto lua = XLuaManager::Instance();
   const LuaFunction loader = lua ? lua->GetFunction(path) : LuaFunction();
   if (!loader) {
     const std::string problem = lua ? "找不到" + path : "XLuaManager.Instance为空";
-    Log::Warning(Concat(Time::FrameCount(), ' ', problem, ", ", subject, ", 请检测执行时机"));
+    AtlasManager::Error(Concat(Time::FrameCount(), ' ', problem, ", ", subject, ", 请检测执行时机"), context);
   }
   return loader;
 }

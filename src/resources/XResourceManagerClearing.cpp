@@ -2,6 +2,7 @@
 
 #include "core/config/XAppVariant.h"
 #include "core/log/XLog.h"
+#include "engine/atlas/AtlasManager.h"
 #include "engine/scene/Time.h"
 #include "resources/XResourceManager.h"
 #include "resources/XResourceUtil.h"
@@ -60,8 +61,11 @@ void XResourceManager::ClearAllBundle(bool bUnloadAllObject) {
     res->SetMainRes(false);
     res->SetResTag(XResTag::RES_TAG_NONE);
   }
-  for (const auto& [name, res] : records) {
-    if (bUnloadAllObject && res->OuterRef() > 0) res->Release(XResClearMode::ForceClear, true, "");
+  if (bUnloadAllObject) {
+    AtlasManager::SetEnable(AtlasManager::Enable());
+    for (const auto& [name, res] : records) {
+      if (res->OuterRef() > 0) res->Release(XResClearMode::ForceClear, true, "");
+    }
   }
   ForgetRecords();
   LoadResManifest();
