@@ -15,3 +15,11 @@ add_library(tolvo_libraries INTERFACE)
 target_link_libraries(tolvo_libraries INTERFACE
   -Wl,--as-needed lua5.1-lpeg lua5.1-socket lua5.1-cjson simdjson ${LIBS_LIBRARIES}
   Threads::Threads ${CMAKE_DL_LIBS})
+
+# With a JDK the native side can be a Java machine. Only the tests link against one.
+find_package(Java COMPONENTS Development)
+if(Java_FOUND)
+  file(REAL_PATH ${Java_JAVAC_EXECUTABLE} javac)
+  cmake_path(SET JAVA_HOME NORMALIZE ${javac}/../..)
+  find_package(JNI COMPONENTS JVM)
+endif()

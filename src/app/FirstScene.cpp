@@ -1,6 +1,8 @@
 #include "app/FirstScene.h"
 
 #include "core/config/XAppConst.h"
+#include "engine/events/EventSystem.h"
+#include "input/LogicBoundsRaycaster.h"
 #include "shell/XMain.h"
 
 namespace XFrameWork {
@@ -18,6 +20,12 @@ void AddMedia(const Handle<SceneObject>& root) {
   for (const char* name : {"Music", "Sound", "SingleSound"}) AddChild(audio, name);
 }
 
+void AddEventSystem(const Handle<SceneObject>& root) {
+  const Handle<SceneObject> events = AddChild(root, "EventSystem");
+  events->AddComponent<EventSystem>();
+  events->AddComponent<LogicBoundsRaycaster>();
+}
+
 }  // namespace
 
 void BuildFirstScene() {
@@ -25,6 +33,7 @@ void BuildFirstScene() {
   root->AddComponent<XMain>();
   AddChild(root, XAppConst::RootDevice);
   AddMedia(root);
+  AddEventSystem(root);
 }
 
 }  // namespace XFrameWork

@@ -2,8 +2,12 @@
 
 #include "audio/XAudioManager.h"
 #include "diagnostics/XDebugManager.h"
+#include "input/XTouchManager.h"
 #include "net/XNetworkManager.h"
 #include "net/XWebManager.h"
+#include "platform/XBridgeManager.h"
+#include "platform/XGameBridge.h"
+#include "platform/XWinMenuManager.h"
 #include "resources/XResourceManager.h"
 #include "resources/atlas/XAtlasManager.h"
 #include "resources/scripts/XLuaLoader.h"
@@ -15,6 +19,13 @@ namespace XFrameWork {
 void ConnectFolders() {
   BootPlan& plan = XMain::plan;
 
+  plan.Manage<XBridgeManager>(XManagerName::Bridge);
+  plan.messageBox = &XGameBridge::MessageBox;
+  plan.onBackPressed = &XGameBridge::OnBackPressed;
+  plan.initGameWin = &XWinMenuManager::InitGameWin;
+  plan.releaseGameWin = &XWinMenuManager::ReleaseGameWin;
+
+  plan.Manage<XTouchManager>(XManagerName::Touch);
   plan.Manage<XAudioManager>(XManagerName::Audio);
   plan.Manage<XWebManager>(XManagerName::Web);
   plan.Manage<XNetworkManager>(XManagerName::Network);
