@@ -182,6 +182,7 @@ void TestTable::Describe(Class<TestTable>& c) {
   c.Method<&InputFeed::TouchUp>("TouchUp");
   c.Method<&InputFeed::TouchCancel>("TouchCancel");
   c.Method<&InputFeed::MouseMove>("MouseMove");
+  c.Method<&InputFeed::MouseLeave>("MouseLeave");
   c.Method<&InputFeed::MouseDown>("MouseDown", Defaults(MouseButton::Left));
   c.Method<&InputFeed::MouseUp>("MouseUp", Defaults(MouseButton::Left));
   c.Method<&InputFeed::Scroll>("Scroll");
@@ -189,6 +190,7 @@ void TestTable::Describe(Class<TestTable>& c) {
   c.Method<&InputFeed::KeyUp>("KeyUp");
   c.Method<&InputFeed::Text>("Type");
   c.Method<&InputFeed::Composition>("Compose");
+  c.Method<&InputFeed::Command>("Command");
   c.Method<&InputFeed::Acceleration>("Accelerate");
 
   c.Method<&Application::SetFocused>("SetFocused");
