@@ -9,9 +9,10 @@
 #include "engine/scene/Frame.h"
 #include "engine/scene/Time.h"
 
-// The graphics driver keeps memory to the end, and its threads meet in code that the sanitizers cannot see.
+// The graphics driver and the desktop bus keep memory to the end, and the threads of the driver meet in code
+// that the sanitizers cannot see.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:_dri.so\nleak:libgallium\nleak:libEGL_mesa\nleak:libGLX_mesa\nleak:libLLVM\n";
+  return "leak:_dri.so\nleak:libgallium\nleak:libEGL_mesa\nleak:libGLX_mesa\nleak:libLLVM\nleak:libdbus-1\n";
 }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 extern "C" const char* __tsan_default_suppressions() {
