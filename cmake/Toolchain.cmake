@@ -10,6 +10,13 @@ add_compile_options(-ffp-contract=off)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict
                     -Wno-maybe-uninitialized -Wno-stringop-overflow)
 
+# Under the sanitizers, relocating a program takes longer than most of its tests.
+add_link_options(-no-pie)
+# Thin archives refer to the object files in place of copying them.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcST <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qST <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
+
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
