@@ -6,6 +6,7 @@
 #include "engine/math/Geometry.h"
 #include "engine/reflect/ClassInfo.h"
 #include "engine/reflect/Handle.h"
+#include "resources/HeightTexture.h"
 
 namespace Engine {
 class SceneObject;
@@ -33,7 +34,7 @@ struct XSuperMapDefine {
   static constexpr std::string_view BORDER_DATA_PATH = "Data/Map/{0}/Border/BorderData.bytes";
   static constexpr std::string_view BORDER_MESH_MAT_PATH = "Map/Materials/BorderMeshMaterial.mat";
   static constexpr std::string_view WORLD_GRID_MAT_PATH = "Map/Materials/WorldGridMaterial.mat";
-  static constexpr std::string_view ATLAS_HEIGHT_DIR = "Map/Sprite2D/Height";
+  static constexpr std::string_view ATLAS_HEIGHT_DIR = HeightTexture::kFolder;
   static constexpr std::string_view SO_DIR_PATH = "Data/Map/{0}/Scriptable";
   static constexpr std::string_view SO_DYNAMIC_BLOCK = "DynamicBlock.asset";
   static constexpr int SLG_MAP_WIDTH = 1200;
