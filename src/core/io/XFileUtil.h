@@ -8,6 +8,10 @@
 #include "engine/base/Bytes.h"
 #include "engine/reflect/ClassInfo.h"
 
+namespace Engine {
+class RenderTexture;
+}
+
 namespace XFrameWork {
 
 enum class SearchOption { TopDirectoryOnly, AllDirectories };
@@ -32,6 +36,7 @@ class XFileUtil {
   static bool FileWriteUnicode(std::string_view filepath, std::string_view contents);
   static bool FileAppendText(std::string_view filepath, std::string_view contents, bool bBom);
   static bool FileWriteBytes(std::string_view filepath, Engine::ByteSpan bytes);
+  static bool SaveRenderTextureToPNG(Engine::RenderTexture& rt, std::string_view filePath);
   static bool FileCopy(std::string_view srcPath, std::string_view destPath, bool bOverWrite);
 
   // These throw their failures. Deleting or replacing a file takes its ".meta" companion too.
