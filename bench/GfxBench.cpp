@@ -28,15 +28,20 @@ void SpriteFrame(benchmark::State& state) {
   drawToTheEnd();
 
   const int64_t before = Graphics::GetStatistics().draws;
-  for (auto _ : state) drawToTheEnd();
-  state.counters["draws"] = {double(Graphics::GetStatistics().draws - before), benchmark::Counter::kAvgIterations};
+  {
+    const Bench::AllocationCounter allocations(state);
+    for (auto _ : state) drawToTheEnd();
+  }
+  state.counters["draws"] = {double(Graphics::GetStatistics().draws - before),
+                             benchmark::Counter::kAvgIterations};
 }
 BENCHMARK(SpriteFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void TimeProgram(benchmark::State& state, const std::string& command) {
   if (!std::getenv("DISPLAY")) return state.SkipWithError("it needs a display; xvfb-run gives one");
   for (auto _ : state) {
-    if (std::system(Concat(command, " >/dev/null 2>&1").c_str()) != 0) return state.SkipWithError("the program failed");
+    if (std::system(Concat(command, " >/dev/null 2>&1").c_str()) != 0)
+      return state.SkipWithError("the program failed");
   }
 }
 
@@ -45,14 +50,23 @@ void FirstFrameOurs(benchmark::State& state) {
   scratch.Write("game/game.json", "{}");
   scratch.Write("game/lua/main.lua", "Engine.SceneObject.New('Camera'):AddComponent(Engine.Camera)");
   Pack::PackGame(scratch.Path("game"), scratch.Path("out"));
-  TimeProgram(state, Concat("cd '", scratch.Path("out"), "' && '", Testing::BuildPath("bin/tolvo-player").string(), "' -frames 1"));
+  TimeProgram(state, Concat("cd '", scratch.Path("out"), "' && '",
+                            Testing::BuildPath("bin/tolvo-player").string(), "' -frames 1"));
 }
-BENCHMARK(FirstFrameOurs)->Name("FirstFrame/Ours")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(FirstFrameOurs)
+    ->Name("FirstFrame/Ours")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10);
 
 void FirstFrameReference(benchmark::State& state) {
   TimeProgram(state, Concat('\'', Testing::BuildPath("bin/tolvo-bare-window").string(), '\''));
 }
-BENCHMARK(FirstFrameReference)->Name("FirstFrame/Reference")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(FirstFrameReference)
+    ->Name("FirstFrame/Reference")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10);
 
 }  // namespace
 }  // namespace Engine

@@ -21,7 +21,8 @@ int main() {
   const GLuint program = glCreateProgram();
   Attach(program, GL_VERTEX_SHADER,
          "#version 300 es\nvoid main() { gl_Position = vec4(gl_VertexID & 1, gl_VertexID / 2, 0, 1); }");
-  Attach(program, GL_FRAGMENT_SHADER, "#version 300 es\nout lowp vec4 color; void main() { color = vec4(1); }");
+  Attach(program, GL_FRAGMENT_SHADER,
+         "#version 300 es\nout lowp vec4 color; void main() { color = vec4(1); }");
   glLinkProgram(program);
   glUseProgram(program);
   glClear(GL_COLOR_BUFFER_BIT);

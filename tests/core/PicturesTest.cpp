@@ -39,8 +39,10 @@ TEST_F(PicturesTest, TheDebugGridAndOutlinesLieOnTheGround) {
           U.GizmosDrawLabel("text", at(0, 0), 12, {r = 1, g = 1, b = 1}))");
   DrawFrame();
   for (Vector2Int on : {Vector2Int(2, 7), {22, 27}, {27, 12}}) EXPECT_THAT(Pixel(on.x, on.y), IsColor(kRed));
-  for (Vector2Int off : {Vector2Int(7, 7), {32, 7}, {7, 32}}) EXPECT_THAT(Pixel(off.x, off.y), IsColor(kBlack));
-  for (Vector2Int on : {Vector2Int(45, 50), {55, 50}, {50, 45}, {50, 55}}) EXPECT_THAT(Pixel(on.x, on.y), IsColor(kGreen));
+  for (Vector2Int off : {Vector2Int(7, 7), {32, 7}, {7, 32}})
+    EXPECT_THAT(Pixel(off.x, off.y), IsColor(kBlack));
+  for (Vector2Int on : {Vector2Int(45, 50), {55, 50}, {50, 45}, {50, 55}})
+    EXPECT_THAT(Pixel(on.x, on.y), IsColor(kGreen));
   EXPECT_THAT(Pixel(50, 24), IsColor(kBlue));
   EXPECT_THAT(ErrorOf("grid(1e-6)"), testing::HasSubstr("gridRadius"));
 }
@@ -64,7 +66,8 @@ TEST_F(PngScaleThreadTest, ScalesEveryRowAndKeepsToTheSource) {
   XPngScaleUtil::Bilinear(*smooth, 4, 3);
   EXPECT_THAT(row(*smooth, 2), testing::ElementsAre(0, 50, 100, 150));
   EXPECT_THROW(XPngScaleUtil::Bilinear(*smooth, 0, 3), RangeError);
-  EXPECT_THROW(XPngScaleUtil::Point(*ImageTexture::New(Image(4, 4, TextureFormat::EtcRgb4)), 8, 8), NotSupportedError);
+  EXPECT_THROW(XPngScaleUtil::Point(*ImageTexture::New(Image(4, 4, TextureFormat::EtcRgb4)), 8, 8),
+               NotSupportedError);
 }
 
 }  // namespace

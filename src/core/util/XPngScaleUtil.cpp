@@ -20,7 +20,8 @@ Color32 SampleBilinear(const Image& source, Vector2 place) {
   const Vector2Int corner = place;
   const Vector2 share = place - Vector2(corner);
   const auto alongRow = [&](int y) {
-    return LerpUnclamped(PixelAt(source, {corner.x, y}).ToColor(), PixelAt(source, {corner.x + 1, y}).ToColor(), share.x);
+    return LerpUnclamped(PixelAt(source, {corner.x, y}).ToColor(),
+                         PixelAt(source, {corner.x + 1, y}).ToColor(), share.x);
   };
   return Color32(LerpUnclamped(alongRow(corner.y), alongRow(corner.y + 1), share.y));
 }
@@ -34,7 +35,8 @@ void FillInSlices(Image& scaled, const Image& source, Vector2 ratio, Sampler sam
   const int slices = Clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, scaled.Height());
   const int rows = scaled.Height() / slices;
   std::vector<std::jthread> workers;
-  for (int slice = 0; slice + 1 < slices; ++slice) workers.emplace_back(fillRows, slice * rows, (slice + 1) * rows);
+  for (int slice = 0; slice + 1 < slices; ++slice)
+    workers.emplace_back(fillRows, slice * rows, (slice + 1) * rows);
   fillRows((slices - 1) * rows, scaled.Height());
 }
 

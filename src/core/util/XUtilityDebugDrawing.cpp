@@ -11,21 +11,26 @@ using DebugDraw::Line;
 // In one direction of a grid.
 constexpr int kMaxGridLines = 100'000;
 
-void UDrawRay(Vector3 start, Vector3 dir, Color color, float duration) { Line(start, start + dir, color, duration); }
+void UDrawRay(Vector3 start, Vector3 dir, Color color, float duration) {
+  Line(start, start + dir, color, duration);
+}
 
 void UDrawRect(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Color color, float duration) {
   for (const auto& [from, to] : {std::pair(a, b), {b, c}, {c, d}, {d, a}}) Line(from, to, color, duration);
 }
 
 void UDrawRectByPosHoldY(Vector3 vCenter, float rectRadius, Color color, float duration) {
-  const auto corner = [&](float x, float z) { return Vector3(vCenter.x + x * rectRadius, 0, vCenter.z + z * rectRadius); };
+  const auto corner = [&](float x, float z) {
+    return Vector3(vCenter.x + x * rectRadius, 0, vCenter.z + z * rectRadius);
+  };
   UDrawRect(corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1), color, duration);
 }
 
 // None where the quotient is not a number that an integer can hold.
 int CountGridLines(float length, float spacing) {
   const int gaps = ToInt(length / spacing);
-  if (gaps >= kMaxGridLines) throw ArgumentError("gridRadius", Concat("it gives over ", kMaxGridLines, " lines"));
+  if (gaps >= kMaxGridLines)
+    throw ArgumentError("gridRadius", Concat("it gives over ", kMaxGridLines, " lines"));
   return gaps + 1;
 }
 

@@ -75,20 +75,27 @@ TEST_F(PictureAssetsTest, ACompressedPictureIsDrawn) {
 }
 
 TEST_F(PictureAssetsTest, SettingsShapeATextureAndItsSprite) {
-  const AssetFile file{"UI/Flag.png", TwoBands().EncodePng(), R"({"wrapMode": "Repeat", "pivot": [0.5, 0], "pixelsPerUnit": 16, "border": [4, 0, 0, 8]})"};
+  const AssetFile file{
+      "UI/Flag.png", TwoBands().EncodePng(),
+      R"({"wrapMode": "Repeat", "pivot": [0.5, 0], "pixelsPerUnit": 16, "border": [4, 0, 0, 8]})"};
   const auto texture = Decode(file).As<Texture>();
   const auto sprite = AssetKind::Of(file.path)->part(*texture, "Flag", ClassOf<Sprite>()).As<Sprite>();
   EXPECT_EQ(texture->wrapMode, WrapMode::Repeat);
   EXPECT_EQ(sprite->LocalRect(), Rect(-0.5f, 0, 1, 2));
   EXPECT_EQ(sprite->InnerUV(), Rect(0.25f, 0, 0.75f, 0.75f));
-  EXPECT_THAT([&] { Decode({file.path, file.bytes, R"({"pivto": [0, 0]})"}); }, ThrowsMessage<FormatError>(HasSubstr("pivto")));
+  EXPECT_THAT(
+      [&] {
+        Decode({file.path, file.bytes, R"({"pivto": [0, 0]})"});
+      },
+      ThrowsMessage<FormatError>(HasSubstr("pivto")));
 }
 
 TEST_F(PictureAssetsTest, AnAtlasKeepsItsPicturesApartEvenWhenFiltered) {
   const auto colorOf = [](int i) { return Color(i / 20.f, i % 2, 1 - i / 20.f); };
   std::vector<AssetFile> members;
   for (int i = 0; i < 20; ++i)
-    members.push_back({Concat("Icons/i", i, ".png"), SolidImage(1 + i * 7 % 11, 1 + i % 5, colorOf(i)).EncodePng()});
+    members.push_back(
+        {Concat("Icons/i", i, ".png"), SolidImage(1 + i * 7 % 11, 1 + i % 5, colorOf(i)).EncodePng()});
   const auto atlas = PackAtlas(members);
 
   const auto renderer = AddSprite({0, 0, 64, 64}, kWhite);
@@ -102,12 +109,17 @@ TEST_F(PictureAssetsTest, AnAtlasKeepsItsPicturesApartEvenWhenFiltered) {
 
   members.push_back({"Icons/More/i3.jpg", members[0].bytes});
   EXPECT_THAT([&] { PackAtlas(members); }, ThrowsMessage<FormatError>(HasSubstr("\"i3\"")));
-  EXPECT_THAT([] { PackAtlas({{"a.png", Image(5000, 1).EncodePng()}}); }, ThrowsMessage<FormatError>(HasSubstr("do not fit")));
+  EXPECT_THAT(
+      [] {
+        PackAtlas({{"a.png", Image(5000, 1).EncodePng()}});
+      },
+      ThrowsMessage<FormatError>(HasSubstr("do not fit")));
 }
 
 TEST_F(PictureAssetsTest, ASpriteThatNamesItsAtlasShowsOnceThatArrives) {
   std::vector<std::pair<std::string, SpriteAtlas::Answer>> requests;
-  SpriteAtlas::requested.Add([&](const std::string& tag, SpriteAtlas::Answer answer) { requests.emplace_back(tag, answer); });
+  SpriteAtlas::requested.Add(
+      [&](const std::string& tag, SpriteAtlas::Answer answer) { requests.emplace_back(tag, answer); });
   const auto sprite = Decode({"Gem.sprite", ToBytes(R"({"atlas": "Icons"})")}).As<Sprite>();
   AddSprite({0, 0, 64, 64}, kWhite)->SetSprite(sprite);
   DrawFrame();
@@ -125,7 +137,9 @@ TEST_F(PictureAssetsTest, MaterialAndMeshFilesAreReadAndTheirFaultsNamed) {
     return path == "Bands.png" ? texture : nullptr;
   };
   const auto material = Decode({"a.mat", ToBytes(R"({"shader": "Engine/Unlit", "renderQueue": 2100,
-      "properties": {"_MainTex": {"asset": "Bands.png"}, "_MainTex_ST": [1, -1, 0, 1]}})")}, resolver).As<Material>();
+      "properties": {"_MainTex": {"asset": "Bands.png"}, "_MainTex_ST": [1, -1, 0, 1]}})")},
+                               resolver)
+                            .As<Material>();
   AddQuad({0, 0, 64, 64}, kWhite)->SetSharedMaterial(material);
   DrawFrame();
   EXPECT_THAT(Pixel(8, 8), IsColor(kRed));
@@ -138,7 +152,11 @@ TEST_F(PictureAssetsTest, MaterialAndMeshFilesAreReadAndTheirFaultsNamed) {
       {"a.mesh", R"({"positions": [[0, 0, 0]], "submeshes": [[0, 0, -1]]})", "-1"},
       {"a.mesh", R"({"positions": [[0, 0, 0]], "uv": [[0, 0], [1, 1]]})", "1 vertices"}};
   for (const auto& fault : kFaults) {
-    EXPECT_THAT([&] { Decode({get<0>(fault), ToBytes(get<1>(fault))}, resolver); }, ThrowsMessage<Error>(HasSubstr(get<2>(fault))));
+    EXPECT_THAT(
+        [&] {
+          Decode({get<0>(fault), ToBytes(get<1>(fault))}, resolver);
+        },
+        ThrowsMessage<Error>(HasSubstr(get<2>(fault))));
   }
 }
 

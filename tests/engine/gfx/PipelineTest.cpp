@@ -1,6 +1,5 @@
-#include "engine/gfx/Pipeline.h"
-
 #include "engine/assets/AssetKind.h"
+#include "engine/gfx/Pipeline.h"
 #include "engine/script/Class.h"
 #include "support/PixelTest.h"
 
@@ -14,17 +13,21 @@ using testing::HasSubstr;
 
 constexpr Rect kAll{0, 0, 64, 64};
 
-// One pass, whose fragment stage is `code`; `head` holds the directives of the shader and `state` those of the pass.
+// One pass, whose fragment stage is `code`; `head` holds the directives of the shader and `state` those of
+// the pass.
 Handle<Material> MaterialOf(std::string_view code, std::string_view state = "", std::string_view head = "") {
-  return Material::New(Shader::Parse(Concat("@shader Test\n", head, "\n@pass\n", state, "\n@fragment\n", code), "Test.shader"));
+  return Material::New(Shader::Parse(
+      Concat("@shader Test\n", head, "\n@pass\n", state, "\n@fragment\n", code), "Test.shader"));
 }
 
 Handle<Material> Inverting(std::string_view head = "") {
-  return MaterialOf("uniform sampler2D _MainTex; void main() { fragColor = 1.0 - texture(_MainTex, vUV); }", "", head);
+  return MaterialOf("uniform sampler2D _MainTex; void main() { fragColor = 1.0 - texture(_MainTex, vUV); }",
+                    "", head);
 }
 
 struct CallingPass : RenderPass {
-  CallingPass(int event, std::function<void(RenderContext&)> step) : RenderPass(event), call(std::move(step)) {}
+  CallingPass(int event, std::function<void(RenderContext&)> step)
+      : RenderPass(event), call(std::move(step)) {}
   void Execute(RenderContext& context) override { call(context); }
   std::function<void(RenderContext&)> call;
 };
@@ -34,7 +37,9 @@ struct ProbeFeature : RenderFeature {
   void AddPasses(RenderContext& context) override {
     for (const auto& pass : passes) context.Enqueue(pass);
   }
-  static void Describe(Class<ProbeFeature, RenderFeature>& c) { c.Field<&ProbeFeature::strength>("strength"); }
+  static void Describe(Class<ProbeFeature, RenderFeature>& c) {
+    c.Field<&ProbeFeature::strength>("strength");
+  }
 
   int creations = 0;
   float strength = 0;
@@ -83,10 +88,13 @@ TEST_F(PipelineTest, PassesRunByEventAroundTheSceneAndAFailureStopsNoOther) {
   AddSprite(kAll, kGreen, -1);
   std::vector<std::pair<int, Color>> seen;
   for (int event : {550, 454, 300, 299})
-    AddPass(event, [&, event](RenderContext&) { seen.emplace_back(event, Graphics::ReadPixels({8, 8, 1, 1}).Get(0, 0).ToColor()); });
+    AddPass(event, [&, event](RenderContext&) {
+      seen.emplace_back(event, Graphics::ReadPixels({8, 8, 1, 1}).Get(0, 0).ToColor());
+    });
   AddPass(0, [](RenderContext& context) { context.GetCamera().Render(); });
   DrawFrame();
-  EXPECT_THAT(seen, ElementsAre(std::pair(299, kBlack), std::pair(300, kRed), std::pair(454, kRed), std::pair(550, kGreen)));
+  EXPECT_THAT(seen, ElementsAre(std::pair(299, kBlack), std::pair(300, kRed), std::pair(454, kRed),
+                                std::pair(550, kGreen)));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("already drawing")));
 
   feature->SetActive(false);
@@ -95,20 +103,26 @@ TEST_F(PipelineTest, PassesRunByEventAroundTheSceneAndAFailureStopsNoOther) {
 }
 
 TEST_F(PipelineTest, AFileGivesNamedFeaturesThatAreCreatedOnce) {
-  AssetFile file{"a.pipeline", ToBytes(R"({"features": [{"$type": "ProbeFeature", "name": "Mine", "active": false, "strength": 2}]})")};
+  AssetFile file{
+      "a.pipeline",
+      ToBytes(
+          R"({"features": [{"$type": "ProbeFeature", "name": "Mine", "active": false, "strength": 2}]})")};
   const auto asset = AssetKind::Of(file.path)->decode(file, {}).As<PipelineAsset>();
   const auto mine = asset->features.at(0).As<ProbeFeature>();
   Pipeline::SetQualityAsset(asset);
   EXPECT_EQ(Pipeline::Current(), asset);
   Pipeline::SetDefaultAsset(asset);
-  EXPECT_EQ(std::tuple(mine->Name(), mine->IsActive(), mine->strength, mine->creations), std::tuple("Mine", false, 2, 1));
+  EXPECT_EQ(std::tuple(mine->Name(), mine->IsActive(), mine->strength, mine->creations),
+            std::tuple("Mine", false, 2, 1));
 
   file.bytes = ToBytes(R"({"features": [{"$type": "Camera"}]})");
   EXPECT_THROW(AssetKind::Of(file.path)->decode(file, {}), FormatError);
 }
 
 TEST_F(PipelineTest, ARedrawPicksByTagAndLayerAndMayOverrideTheMaterial) {
-  AddQuad({0, 0, 20, 64}, kRed)->SetSharedMaterial(MaterialOf("void main() { fragColor = vec4(1); }\n@pass Outline\n@fragment\nvoid main() { fragColor = vec4(0, 1, 0, 1); }"));
+  AddQuad({0, 0, 20, 64}, kRed)
+      ->SetSharedMaterial(MaterialOf("void main() { fragColor = vec4(1); }\n@pass Outline\n@fragment\nvoid "
+                                     "main() { fragColor = vec4(0, 1, 0, 1); }"));
   AddQuad({20, 0, 20, 64}, kRed)->GetSceneObject()->SetLayer(3);
   AddQuad({40, 0, 20, 64}, kRed);
   const auto blue = MaterialOf("void main() { fragColor = vec4(0, 0, 1, 1); }");
@@ -150,7 +164,8 @@ TEST_F(PipelineTest, TheUberMaterialAndImageEffectsFollowAtTheRenderScale) {
   EXPECT_THAT(left(), IsColor({0, 1, 1}));
 
   const auto effect = camera->GetSceneObject()->AddComponent<ProbeEffect>();
-  effect->material = MaterialOf("uniform sampler2D _MainTex; void main() { fragColor = texture(_MainTex, vUV).grra; }");
+  effect->material =
+      MaterialOf("uniform sampler2D _MainTex; void main() { fragColor = texture(_MainTex, vUV).grra; }");
   EXPECT_THAT(left(), IsColor(kRed));
   EXPECT_THAT(Pixel(40, 8), IsColor(kWhite));
   EXPECT_EQ(effect->widthSeen, 128);
@@ -188,10 +203,13 @@ TEST_F(PipelineTest, RenderersAndFourTapsDrawIntoAOneChannelTexture) {
   buffer.SetViewProjection(Matrix4(1), Orthographic(0, 8, 0, 1, -1, 1));
   buffer.DrawRenderer(*AddQuad({1, 0, 1, 1}, kBlue), *white);
   buffer.DrawRenderer(*AddSprite({4, 0, 1, 1}, kBlue), *white);
-  const auto shift = MaterialOf("uniform sampler2D _MainTex; uniform vec4 _Taps[4]; void main() { fragColor = texture(_MainTex, vUV + _Taps[3].xy); }");
+  const auto shift = MaterialOf(
+      "uniform sampler2D _MainTex; uniform vec4 _Taps[4]; void main() { fragColor = texture(_MainTex, vUV + "
+      "_Taps[3].xy); }");
   buffer.BlitFourTaps(shape, moved, shift, {Vector2(), {}, {}, {-2, 0}});
   Graphics::Execute(buffer);
-  EXPECT_THAT(Bytes(ToBytes(AsText(moved->ReadPixels(TextureFormat::R8).Data()))), ElementsAre(0, 0, 0, 255, 0, 0, 255, 0));
+  EXPECT_THAT(Bytes(ToBytes(AsText(moved->ReadPixels(TextureFormat::R8).Data()))),
+              ElementsAre(0, 0, 0, 255, 0, 0, 255, 0));
 }
 
 TEST_F(PipelineTest, InstancesTakeTheirArraysAndUnchangedOnesAreNotUploaded) {
@@ -233,7 +251,8 @@ TEST_F(PipelineTest, ShadersReadGlobalsKeywordsAndBuffers) {
       #ifdef NIGHT
         fragColor.b = _Own;
       #endif
-      })", "", "@keywords NIGHT\n@property _Own 1");
+      })",
+                                   "", "@keywords NIGHT\n@property _Own 1");
   AddQuad(kAll, kRed)->SetSharedMaterial(material);
   const auto shown = [&] { return DrawFrame(), Pixel(8, 8); };
   EXPECT_THAT(shown(), IsColor(kBlack));
@@ -257,10 +276,12 @@ TEST_F(PipelineTest, ABrokenShaderNamesItsLineOnceAndTheFrameGoesOn) {
   DrawFrame();
   EXPECT_THAT(Pixel(8, 8), IsColor(kGreen));
   EXPECT_FALSE(broken->GetShader()->IsSupported());
-  EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("\"Test\""), HasSubstr("line 7"), HasSubstr("nonsense"))));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(AllOf(HasSubstr("\"Test\""), HasSubstr("line 7"), HasSubstr("nonsense"))));
 
   for (const char* state : {"@blend", "@cull sideways", "@zwirte off", "stray code", "@queue high"})
-    EXPECT_THAT([&] { MaterialOf("void main() {}", state); }, testing::ThrowsMessage<FormatError>(HasSubstr("Test.shader, line 4")));
+    EXPECT_THAT([&] { MaterialOf("void main() {}", state); },
+                testing::ThrowsMessage<FormatError>(HasSubstr("Test.shader, line 4")));
 }
 
 TEST_F(PipelineTest, TemporaryStorageIsReusedAndASecondReleaseTakesNobodysTexture) {
