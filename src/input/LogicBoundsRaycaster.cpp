@@ -43,6 +43,7 @@ void LogicBoundsRaycaster::Raycast(const PointerEvent& eventData,
     const BoxCollider* const collider = agent->boxCollider.Get();
     if (!collider) continue;
     const Bounds box = isScriptStepped ? ScriptSteppedBox(*agent, *collider) : collider->WorldBounds();
+    if (PassesWideOf(*ray, box)) continue;
     const std::optional<BoxEntry> entry = EnterBox(*ray, box);
     if (!entry) continue;
     const float distance = std::max(entry->distance, 0.f);

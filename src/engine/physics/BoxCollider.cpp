@@ -24,7 +24,7 @@ void BoxCollider::Measure() const {
 // The ray is turned into the box's axes, but not scaled, so that a box squashed to a plane is still hit.
 std::optional<RaycastHit> BoxCollider::Raycast(const Ray& ray) {
   const Bounds bounds = WorldBounds();
-  if (!EnterBox(ray, bounds)) return std::nullopt;
+  if (PassesWideOf(ray, bounds)) return std::nullopt;
   const Quaternion rotation = GetTransform()->Rotation();
   const Quaternion undo = glm::inverse(rotation);
   const Ray turned{undo * (ray.origin - bounds.center), undo * ray.direction};

@@ -13,6 +13,11 @@ struct BoxEntry {
   int axis = 0;
 };
 
+// A quick way to rule out most boxes: the ray's line clears a generous sphere around the box.
+inline bool PassesWideOf(const Ray& ray, const Bounds& box) {
+  return SqrLength(glm::cross(box.center - ray.origin, ray.direction)) > 2 * SqrLength(box.extents);
+}
+
 // Faces and edges count as part of the box, and the sign of an extent does not matter. A ray without a
 // direction, or with NaN in it, meets nothing.
 inline std::optional<BoxEntry> EnterBox(const Ray& ray, const Bounds& box) {
