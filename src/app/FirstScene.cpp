@@ -1,6 +1,7 @@
 #include "app/FirstScene.h"
 
 #include "core/config/XAppConst.h"
+#include "engine/assets/BuiltinAssets.h"
 #include "engine/events/EventSystem.h"
 #include "input/LogicBoundsRaycaster.h"
 #include "shell/XMain.h"
@@ -30,7 +31,7 @@ void AddEventSystem(const Handle<SceneObject>& root) {
 
 void BuildFirstScene() {
   const Handle<SceneObject> root = SceneObject::New(XAppConst::RootName);
-  root->AddComponent<XMain>();
+  root->AddComponent<XMain>()->pipelineAsset = BuiltinAssets::Find<Asset>("Builtin/Default.pipeline");
   AddChild(root, XAppConst::RootDevice);
   AddMedia(root);
   AddEventSystem(root);

@@ -8,13 +8,36 @@
 #include "platform/XBridgeManager.h"
 #include "platform/XGameBridge.h"
 #include "platform/XWinMenuManager.h"
+#include "render/XRenderManager.h"
+#include "render/worldline/WorldLineManager.h"
 #include "resources/XResourceManager.h"
+#include "resources/XResourceUtil.h"
 #include "resources/atlas/XAtlasManager.h"
 #include "resources/scripts/XLuaLoader.h"
 #include "shell/XMain.h"
 #include "shell/lua/XLuaManager.h"
 
 namespace XFrameWork {
+
+namespace {
+
+void ConnectRendering(BootPlan& plan) {
+  plan.Manage<XRenderManager>(XManagerName::Render);
+  plan.initPipeline = [](const Engine::Handle<Engine::Asset>& asset,
+                         const std::vector<std::string>& features) {
+    XRenderManager::Instance()->InitPipeline(asset.As<Engine::PipelineAsset>(), features);
+  };
+  plan.initWorldLines = &XApp::WorldLineManager::Init;
+  plan.uninitWorldLines = &XApp::WorldLineManager::Uninit;
+  XResourceExtensions::initShaderLib = [](Engine::AssetBundle& bundle) {
+    if (const auto manager = XRenderManager::Instance()) manager->InitShaderLib(&bundle);
+  };
+  XResourceUtil::clearShaderLib = [] {
+    if (const auto manager = XRenderManager::Instance()) manager->ClearShaderLib();
+  };
+}
+
+}  // namespace
 
 void ConnectFolders() {
   BootPlan& plan = XMain::plan;
@@ -35,6 +58,8 @@ void ConnectFolders() {
   XLuaManager::makeLoader = []() -> std::shared_ptr<LuaBundleSource> {
     return std::make_shared<XLuaLoader>();
   };
+
+  ConnectRendering(plan);
 
   plan.Manage<XDebugManager>(XManagerName::Debug);
   plan.debugLanguage = [] { return XDebugManager::DebugLanguage.value_or(""); };

@@ -26,7 +26,8 @@ class XRenderManager final : public XUManager {
   void ResetPipeline();
 
   // The registry outlives the manager and every reboot. The first feature of a name wins, while it lives.
-  static void AddRendererFeature(const std::string& name, const Engine::Handle<Engine::RenderFeature>& feature);
+  static void AddRendererFeature(const std::string& name,
+                                 const Engine::Handle<Engine::RenderFeature>& feature);
   static Engine::Handle<Engine::RenderFeature> GetRenderFeature(const std::string& name);
   // Empty for a feature of another kind too.
   template <class Feature>

@@ -22,7 +22,7 @@ constexpr std::string_view kMain = R"(
   function Answer()
     local requests = asked
     asked = {}
-    for _, r in ipairs(requests) do r[3](assets[r[2]], r[1]) end
+    for _, r in ipairs(requests) do r[3](1, assets[r[2]], r[1], "") end
     return #requests
   end
   function Hear(ok, id) heard = heard .. tostring(ok) .. id .. ";" end
@@ -68,7 +68,8 @@ class GPUInst : public RenderTest {
   void OfferTrees(std::string_view fields) {
     Offer("Trees", Concat(R"({"$type": "XGPUInstConfig", "mesh": {"asset": "Builtin/Quad.mesh"},
         "material": {"asset": "Sprites.mat"}, "atlas": {"asset": "Atlas.asset"},
-        "propArray": [{"pname": "_Color", "type": "COLOR"}, {"pname": "_Age", "type": "FLOAT"}], )", fields, '}'));
+        "propArray": [{"pname": "_Color", "type": "COLOR"}, {"pname": "_Age", "type": "FLOAT"}], )",
+                          fields, '}'));
   }
 
   void StartManager() {
@@ -231,12 +232,13 @@ TEST_F(GPUInst, RefusesFaultyConfigurations) {
 }
 
 TEST_F(GPUInst, AWorldWithoutAnAtlasHasItsPropertiesFromIndexTwo) {
-  Offer("Trees", R"({"$type": "XGPUInstConfig", "propArray": [{"pname": "_Odd", "type": 9}, {"pname": "_Age"}]})");
+  Offer("Trees",
+        R"({"$type": "XGPUInstConfig", "propArray": [{"pname": "_Odd", "type": 9}, {"pname": "_Age"}]})");
   GPUInstGroup& group = BuildTrees();
-  EXPECT_THAT(TakeErrors(), ElementsAre("[Trees] unsupport GPUInstPropType [9]",
-                                        "[Trees] name:[_uv01] not exists in propmap",
-                                        "[Trees] name:[_uv23] not exists in propmap",
-                                        "[Trees] name:[sp] not exists in propmap"));
+  EXPECT_THAT(
+      TakeErrors(),
+      ElementsAre("[Trees] unsupport GPUInstPropType [9]", "[Trees] name:[_uv01] not exists in propmap",
+                  "[Trees] name:[_uv23] not exists in propmap", "[Trees] name:[sp] not exists in propmap"));
   EXPECT_EQ(group.PropToIndex("_Age"), 2);
   Eval("eid = B.Create(0) B.SetFloat(0, 2, eid, 7)");
   EXPECT_EQ(group.GetWorld(1)->GetContainer<float>(2)->Get(0), 7);
@@ -280,7 +282,7 @@ TEST_F(GPUInst, LivesByItsReferencesAndIgnoresAnswersForAnEarlierManager) {
   EXPECT_EQ(Instancing().GetGPUInst(0), nullptr);
 
   XGPUInstManager::UnInit();
-  Eval("App.ResUtil.Async_LoadAsset = function(path, name, answer) answer(assets[name], path) end");
+  Eval("App.ResUtil.Async_LoadAsset = function(path, name, answer) answer(1, assets[name], path, '') end");
   XGPUInstManager::Init([&] { ready += "c"; });
   XGPUInstManager::UnInit();
   Eval("assets.GPUInstSetting = nil");

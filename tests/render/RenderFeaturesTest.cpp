@@ -43,8 +43,9 @@ TEST_F(RenderManager, TheBootListSwitchesTheFirstFeatureOfEachNameAndOutlivesARe
   manager->InitPipeline(NewPipeline({"A", "B", "C"}), {});
   EXPECT_TRUE(IsOn("A"));
   EXPECT_FALSE(IsOn("C"));
-  Eval("local m = XFrameWork.XRenderManager.Instance m:SetRendererFeatureActive('B', true) "
-       "m:SetRendererFeatureActive('Unknown', true) m:SetToonShadowY(1, 2)");
+  Eval(
+      "local m = XFrameWork.XRenderManager.Instance m:SetRendererFeatureActive('B', true) "
+      "m:SetRendererFeatureActive('Unknown', true) m:SetToonShadowY(1, 2)");
   EXPECT_TRUE(first->features[1]->IsActive());
 }
 
@@ -66,8 +67,10 @@ TEST_F(RenderManager, ResetPipelinePutsTheAssetBackWhereItWas) {
 }
 
 TEST_F(RenderManager, QualitySetsTheScaleByPlatform) {
-  const std::tuple<Platform, int, float> cases[] = {{Platform::Android, 0, 1},  {Platform::Editor, 1, 0.85f},
-                                                    {Platform::Ios, -1, 0.7f}, {Platform::Desktop, 0, 2},
+  const std::tuple<Platform, int, float> cases[] = {{Platform::Android, 0, 1},
+                                                    {Platform::Editor, 1, 0.85f},
+                                                    {Platform::Ios, -1, 0.7f},
+                                                    {Platform::Desktop, 0, 2},
                                                     {Platform::Desktop, 7, 0.85f}};
   for (const auto& [platform, quality, scale] : cases) {
     SetPlatform(platform);
@@ -81,7 +84,8 @@ TEST_F(RenderManager, ThePictureGoesThroughTheChosenUberShader) {
     @pass
     @fragment
     uniform sampler2D _MainTex;
-    void main() { fragColor = 1.0 - texture(_MainTex, vUV); })", "Invert.shader");
+    void main() { fragColor = 1.0 - texture(_MainTex, vUV); })",
+                                              "Invert.shader");
   manager->InitPipeline(nullptr, {});
   manager->SetUberPostShader("Game/Invert");
   manager->SetUberPostShader("Game/Unknown");
@@ -162,8 +166,9 @@ TEST_F(RenderFeatures, TheToonShadowFallsAlongTheLightAndDarkensOnce) {
   camera->backgroundColor = kWhite;
   AddCube({16, 15, 32}, kRed);
   SwitchOn<XRenderToonShadowFeature>("ToonShadow");
-  Eval("local m = XFrameWork.XRenderManager.Instance m:SetToonShadowColor({r = 0, g = 0, b = 0, a = 0.5}) "
-       "m:SetToonShadowY(0.2, 5) m:SetToonShadowLightOffset({x = 100, y = -100, z = 0})");
+  Eval(
+      "local m = XFrameWork.XRenderManager.Instance m:SetToonShadowColor({r = 0, g = 0, b = 0, a = 0.5}) "
+      "m:SetToonShadowY(0.2, 5) m:SetToonShadowLightOffset({x = 100, y = -100, z = 0})");
   DrawFrame();
   EXPECT_THAT(Pixel(16, 32), IsColor(kRed));
   for (int x = 27; x < 45; ++x) EXPECT_THAT(Pixel(x, 32), IsColor({0.5f, 0.5f, 0.5f})) << x;
@@ -224,7 +229,9 @@ class WorldLines : public RenderFeatures {
     WorldLineManager::_material = NewMaterial("XShader/WorldLine");
   }
   // Across the screen, 4 wide.
-  static int AddRow(float z, Color color) { return WorldLineManager::AddLine({8, 0, z}, {56, 0, z}, color, 0, 4); }
+  static int AddRow(float z, Color color) {
+    return WorldLineManager::AddLine({8, 0, z}, {56, 0, z}, color, 0, 4);
+  }
 };
 
 TEST_F(WorldLines, ScriptsAddMoveAndRemoveThem) {
@@ -235,8 +242,9 @@ TEST_F(WorldLines, ScriptsAddMoveAndRemoveThem) {
   EXPECT_THAT(Pixel(50, 44), IsColor(kBlack));
   EXPECT_THAT(Pixel(59, 59), IsColor(kBlack));
 
-  Eval("W.SetLine(1, V(20, 0, 8), V(20, 0, 56), red, 0, 4) W.SetLine(7, V(8, 0, 8), V(56, 0, 56), red, 0, 4)"
-       "W.RemoveLine(7) W.AddLine(V(1, 1, 1), V(1, 1, 1), red, 0, 0)");
+  Eval(
+      "W.SetLine(1, V(20, 0, 8), V(20, 0, 56), red, 0, 4) W.SetLine(7, V(8, 0, 8), V(56, 0, 56), red, 0, 4)"
+      "W.RemoveLine(7) W.AddLine(V(1, 1, 1), V(1, 1, 1), red, 0, 0)");
   DrawFrame();
   EXPECT_THAT(Pixel(20, 50), IsColor(kRed));
   EXPECT_THAT(Pixel(50, 50), IsColor(kBlack));
@@ -261,8 +269,9 @@ TEST_F(WorldLines, BlocksFollowGrowthAndRemovals) {
 }
 
 TEST_F(WorldLines, ARebootDropsThemAndAScriptsDrawCallback) {
-  Eval("local W = XApp.WorldLineManager local draw = W.Draw "
-       "W.Draw = function(buffer) wrapped = true draw(buffer) end");
+  Eval(
+      "local W = XApp.WorldLineManager local draw = W.Draw "
+      "W.Draw = function(buffer) wrapped = true draw(buffer) end");
   AddRow(10, kRed);
   DrawFrame();
   EXPECT_THAT(Pixel(30, 10), IsColor(kRed));

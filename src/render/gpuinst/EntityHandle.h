@@ -7,9 +7,9 @@ namespace XFrameWork {
 class GPUInstWorld;
 
 // Reads and writes the entities of one world. Ask the group for it before every change, since a removal can
-// move an entity to another world. `propIndex` comes from the group's PropToIndex; one that names no container
-// of the value's type is an ArgumentError. An entity that is not in the world is logged, and reads as zero or
-// as the identity.
+// move an entity to another world. `propIndex` comes from the group's PropToIndex; one that names no
+// container of the value's type is an ArgumentError. An entity that is not in the world is logged, and reads
+// as zero or as the identity.
 class EntityHandle {
  public:
   explicit EntityHandle(GPUInstWorld& world) : mWorld(world) {}

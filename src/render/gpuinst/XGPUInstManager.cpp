@@ -40,7 +40,8 @@ void XGPUInstManager::Reload() {
 }
 
 void XGPUInstManager::OnCreate() {
-  Load(XGPUInstDefine::AssetPath(XGPUInstDefine::RENDER_SETTING_NAME), Bind<&XGPUInstManager::OnSettingLoaded>(this));
+  Load(XGPUInstDefine::AssetPath(XGPUInstDefine::RENDER_SETTING_NAME),
+       Bind<&XGPUInstManager::OnSettingLoaded>(this));
 }
 
 // The handle in `_instance` empties itself, and may be a newer manager's by now.

@@ -6,8 +6,8 @@
 namespace XFrameWork {
 
 // Has each camera draw the instancing worlds that it can see. It is not known to the render manager by name.
-// The passes belong to the class, so the worlds stay in view when a scene swaps the pipeline asset for another
-// that has this feature, and back.
+// The passes belong to the class, so the worlds stay in view when a scene swaps the pipeline asset for
+// another that has this feature, and back.
 class XGPUInstRenderFeature final : public Engine::RenderFeature {
  public:
   // The one that was created last.
