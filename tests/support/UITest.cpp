@@ -11,7 +11,8 @@ using namespace Engine;
 namespace {
 
 MATCHER_P2(IsNearArea, expected, tolerance, "is near " + expected.ToString()) {
-  const Vector2 error = glm::max(glm::abs(arg.Min() - expected.Min()), glm::abs(arg.Size() - expected.Size()));
+  const Vector2 error =
+      glm::max(glm::abs(arg.Min() - expected.Min()), glm::abs(arg.Size() - expected.Size()));
   return error.x <= tolerance && error.y <= tolerance;
 }
 
@@ -37,7 +38,8 @@ Handle<UIImage> AddImage(const Component& parent, Rect area, Color color) {
 }
 
 Handle<LayoutElement> AddElement(const Component& parent, Vector2 preferred) {
-  const Handle<LayoutElement> element = Add<LayoutElement>(RectTransform::New("Element", parent.GetTransform()));
+  const Handle<LayoutElement> element =
+      Add<LayoutElement>(RectTransform::New("Element", parent.GetTransform()));
   for (Axis axis : kAxes) element->SetPreferredSize(axis, preferred[axis]);
   return element;
 }

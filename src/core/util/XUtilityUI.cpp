@@ -8,7 +8,8 @@ namespace {
 using namespace Engine;
 
 bool IsUITextureFormatETC(const Handle<UIImage>& uiImage) {
-  const Handle<Texture> texture = uiImage && uiImage->GetSprite() ? uiImage->GetSprite()->GetTexture() : nullptr;
+  const Handle<Texture> texture =
+      uiImage && uiImage->GetSprite() ? uiImage->GetSprite()->GetTexture() : nullptr;
   return texture && texture->Format() == TextureFormat::EtcRgb4;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Frame.h"
 #include "engine/script/Class.h"
+#include "engine/script/ClassChange.h"
 
 namespace Engine {
 namespace {
@@ -188,6 +189,7 @@ Component& SceneObject::ReplaceTransform(const ClassInfo& type) {
   transform.mOwner = this;
   mComponents[0] = mTransform = &transform;
   transform.TakePlaceOf(old);
+  Script::FollowClassChange(transform);
   return transform;
 }
 

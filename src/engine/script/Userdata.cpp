@@ -1,4 +1,5 @@
 #include "engine/base/ScopeExit.h"
+#include "engine/script/ClassChange.h"
 #include "engine/script/Runtime.h"
 #include "engine/script/ScriptClass.h"
 #include "engine/script/Stack.h"
@@ -108,6 +109,12 @@ void PushObject(lua_State* L, const Object* object) {
   if (box.type == &object->GetClass()) return;
   box.object = const_cast<Object*>(object);
   SetClass(L, box, object->GetClass());
+}
+
+void FollowClassChange(const Object& object) {
+  if (!gRuntime.isOpen) return;
+  const Frame frame;
+  PushObject(frame.L, &object);
 }
 
 void PushRecord(lua_State* L, std::shared_ptr<void> record, const ClassInfo& type) {

@@ -136,7 +136,8 @@ void Canvas::Draw(DrawList& list, DrawSource::Stage stage) {
   if (SortingCanvas() != this || !IsShown()) return;
   const Handle<Canvas> root = RootCanvas();
   if (root->IsOverlay() != (stage == DrawSource::Stage::Overlay)) return;
-  if (!root->IsOverlay() && root->mRenderMode == RenderMode::Camera && root->mCamera != list.GetCamera()) return;
+  if (!root->IsOverlay() && root->mRenderMode == RenderMode::Camera && root->mCamera != list.GetCamera())
+    return;
 
   const RectTransform& space = root->GetRectTransform();
   mBatches.Update(Content(), space);

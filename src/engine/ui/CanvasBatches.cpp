@@ -35,7 +35,8 @@ Vertex Between(const Vertex& a, const Vertex& b, float t) {
 }
 
 // Keeps what lies on one side of a line: `side` is 1 for the greater coordinates, and -1 for the lesser.
-void CutAway(std::vector<Vertex>& vertices, std::vector<uint32_t>& indices, Axis axis, float line, float side) {
+void CutAway(std::vector<Vertex>& vertices, std::vector<uint32_t>& indices, Axis axis, float line,
+             float side) {
   const auto depth = [&](uint32_t index) { return (vertices[index].position[axis] - line) * side; };
   const size_t oldCount = indices.size();
   for (size_t first = 0; first < oldCount; first += 3) {
@@ -48,7 +49,8 @@ void CutAway(std::vector<Vertex>& vertices, std::vector<uint32_t>& indices, Axis
       kept[count++] = static_cast<uint32_t>(vertices.size());
       vertices.push_back(Between(vertices[from], vertices[to], depth(from) / (depth(from) - depth(to))));
     }
-    for (size_t last = 2; last < count; ++last) indices.insert(indices.end(), {kept[0], kept[last - 1], kept[last]});
+    for (size_t last = 2; last < count; ++last)
+      indices.insert(indices.end(), {kept[0], kept[last - 1], kept[last]});
   }
   indices.erase(indices.begin(), indices.begin() + static_cast<ptrdiff_t>(oldCount));
 }
@@ -92,8 +94,9 @@ void CanvasBatches::Update(const CanvasContent& content, const RectTransform& sp
   for (size_t i = 0; i < mPieceCount; ++i) {
     const CanvasContent::Entry& entry = entries[i];
     const Graphic& graphic = *entry.graphic;
-    const Stamp stamp{graphic.GetInstanceID(),     entry.canvas->GetInstanceID(), graphic.GetRenderer().Version(),
-                      entry.rect->WorldVersion(), content.AlphaOf(entry),        entry.canvas->AdditionalChannels()};
+    const Stamp stamp{graphic.GetInstanceID(),         entry.canvas->GetInstanceID(),
+                      graphic.GetRenderer().Version(), entry.rect->WorldVersion(),
+                      content.AlphaOf(entry),          entry.canvas->AdditionalChannels()};
     if (!Change(mPieces[i].stamp, stamp)) continue;
     MakePiece(mPieces[i], graphic.GetRenderer(), worldToCanvas * entry.rect->LocalToWorld());
     hasChanged = true;

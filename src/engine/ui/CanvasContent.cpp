@@ -53,7 +53,8 @@ bool CanvasContent::AddObject(RectTransform& rect, const SceneObject& object, Co
   for (Component* component : object.ComponentsInPlace().subspan(1)) {
     if (!component->IsActiveAndEnabled()) continue;
     if (auto* graphic = dynamic_cast<Graphic*>(component)) {
-      mEntries.push_back({graphic, dynamic_cast<MaskableGraphic*>(graphic), &rect, context.canvas, outerMask});
+      mEntries.push_back(
+          {graphic, dynamic_cast<MaskableGraphic*>(graphic), &rect, context.canvas, outerMask});
     } else if (auto* group = dynamic_cast<CanvasGroup*>(component)) {
       context.group = AddGroup(*group, context.group);
     } else if (dynamic_cast<RectMask*>(component)) {
@@ -78,7 +79,8 @@ void CanvasContent::MeasureMasks() {
     mask.common = Rect::FromMinMax(own.Min(), own.Max());
     if (mask.parent < 0) continue;
     const Rect& outer = mMasks[mask.parent].common;
-    mask.common = Rect::FromMinMax(glm::max(mask.common.Min(), outer.Min()), glm::min(mask.common.Max(), outer.Max()));
+    mask.common =
+        Rect::FromMinMax(glm::max(mask.common.Min(), outer.Min()), glm::min(mask.common.Max(), outer.Max()));
   }
 }
 

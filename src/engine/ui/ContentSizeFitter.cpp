@@ -21,6 +21,7 @@ void ContentSizeFitter::Describe(Class<ContentSizeFitter, UIComponent>& c) {
   AxisProperties<&ContentSizeFitter::Fit, &ContentSizeFitter::SetFit>(c, "horizontalFit", "verticalFit");
 }
 ENGINE_CLASS(ContentSizeFitter);
-ENGINE_ENUM(ContentSizeFitter::FitMode, "Engine.ContentSizeFitter.FitMode", Unconstrained, MinSize, PreferredSize);
+ENGINE_ENUM(ContentSizeFitter::FitMode, "Engine.ContentSizeFitter.FitMode", Unconstrained, MinSize,
+            PreferredSize);
 
 }  // namespace Engine

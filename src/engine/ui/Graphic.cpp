@@ -75,7 +75,8 @@ Rect Graphic::PixelAdjustedRect() const {
   const RectTransform& space = root->GetRectTransform();
   const auto snap = [&](Vector2 corner) -> Vector2 {
     const Vector3 origin(space.GetRect().Min(), 0);
-    const Vector3 inCanvas = space.InverseTransformPoint(transform.TransformPoint(Vector3(corner, 0))) - origin;
+    const Vector3 inCanvas =
+        space.InverseTransformPoint(transform.TransformPoint(Vector3(corner, 0))) - origin;
     const Vector3 snapped = glm::round(inCanvas * root->ScaleFactor()) / root->ScaleFactor();
     return transform.InverseTransformPoint(space.TransformPoint(snapped + origin));
   };

@@ -53,7 +53,9 @@ class Graphic : public UIComponent {
   // Fade the renderer's colour, on unscaled time. One that cannot run, or is cut short by a disable, ends at
   // its target.
   void CrossFadeColor(Color target, float seconds);
-  void CrossFadeAlpha(float target, float seconds) { CrossFadeColor(FadeTarget().WithAlpha(target), seconds); }
+  void CrossFadeAlpha(float target, float seconds) {
+    CrossFadeColor(FadeTarget().WithAlpha(target), seconds);
+  }
 
   // Whether the filters on its object and above it let a hit through. The rectangle is tested by the caller.
   virtual bool Raycast(Vector2 screenPoint, const Handle<Camera>& camera) const;

@@ -44,7 +44,8 @@ class Controllers {
  public:
   Controllers(RectTransform& root, Reach reach) { Collect(root, reach); }
 
-  // Whatever sizes itself does so beforehand as well, deepest first, so that its group places it by that size.
+  // Whatever sizes itself does so beforehand as well, deepest first, so that its group places it by that
+  // size.
   void Run() {
     for (Axis axis : kAxes) {
       for (auto entry = mEntries.rbegin(); entry != mEntries.rend(); ++entry) {
@@ -102,8 +103,8 @@ LayoutSizes Layout::Measure(const RectTransform& rect, Axis axis) {
 
 bool Layout::HasGroup(const RectTransform& rect) {
   bool found = false;
-  ForEachEnabled<ILayoutController>(rect,
-                                    [&](ILayoutController& controller) { found |= controller.ControlsChildren(); });
+  ForEachEnabled<ILayoutController>(
+      rect, [&](ILayoutController& controller) { found |= controller.ControlsChildren(); });
   return found;
 }
 

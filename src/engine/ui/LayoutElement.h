@@ -11,8 +11,12 @@ class LayoutElement : public UIComponent, public ILayoutElement {
   float PreferredSize(Axis axis) const { return axis == kAxisX ? mPreferredWidth : mPreferredHeight; }
   float FlexibleSize(Axis axis) const { return axis == kAxisX ? mFlexibleWidth : mFlexibleHeight; }
   void SetMinSize(Axis axis, float size) { Set(axis == kAxisX ? mMinWidth : mMinHeight, size); }
-  void SetPreferredSize(Axis axis, float size) { Set(axis == kAxisX ? mPreferredWidth : mPreferredHeight, size); }
-  void SetFlexibleSize(Axis axis, float share) { Set(axis == kAxisX ? mFlexibleWidth : mFlexibleHeight, share); }
+  void SetPreferredSize(Axis axis, float size) {
+    Set(axis == kAxisX ? mPreferredWidth : mPreferredHeight, size);
+  }
+  void SetFlexibleSize(Axis axis, float share) {
+    Set(axis == kAxisX ? mFlexibleWidth : mFlexibleHeight, share);
+  }
 
   // Whether the group above passes its object over.
   bool IgnoresLayout() const { return mIgnoreLayout; }

@@ -31,7 +31,8 @@ std::vector<Handle<RectTransform>> LayoutGroup::Members() const {
   members.reserve(children.size());
   for (Transform* child : children) {
     RectTransform* const rect = RectTransform::Of(child);
-    if (rect && rect->IsOnActiveObject() && !IgnoresLayout(*rect->GetSceneObject())) members.emplace_back(rect);
+    if (rect && rect->IsOnActiveObject() && !IgnoresLayout(*rect->GetSceneObject()))
+      members.emplace_back(rect);
   }
   return members;
 }

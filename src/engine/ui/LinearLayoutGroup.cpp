@@ -18,7 +18,9 @@ std::vector<LinearLayoutGroup::Member> LinearLayoutGroup::MeasureMembers(Axis ax
 }
 
 LayoutSizes LinearLayoutGroup::Total(const std::vector<Member>& members, Axis axis) const {
-  const auto join = [&](float& total, float one) { total = axis == mAxis ? total + one : std::max(total, one); };
+  const auto join = [&](float& total, float one) {
+    total = axis == mAxis ? total + one : std::max(total, one);
+  };
   LayoutSizes total{0, 0, 0};
   for (const Member& member : members) {
     join(total.min, member.sizes.min);
@@ -59,7 +61,8 @@ void LinearLayoutGroup::PlaceAcross(const std::vector<Member>& members) {
   const Axis axis = Across(mAxis);
   const float room = GetRectTransform().Size()[axis] - GetPadding().Total(axis);
   for (const Member& member : members) {
-    const float cell = Clamp(room, member.sizes.min, member.sizes.flexible > 0 ? kInfinity : member.sizes.preferred);
+    const float cell =
+        Clamp(room, member.sizes.min, member.sizes.flexible > 0 ? kInfinity : member.sizes.preferred);
     PlaceInCell(member, axis, AlignedStart(axis, cell), cell);
   }
 }
@@ -79,7 +82,8 @@ void LinearLayoutGroup::Describe(Class<LinearLayoutGroup, LayoutGroup>& c) {
   c.Field<&T::mExpandHeight>("expandChildHeight", Stored);
 
   c.Property<&T::Spacing, &T::SetSpacing>("spacing");
-  AxisProperties<&T::ControlsChildSize, &T::SetControlsChildSize>(c, "controlChildWidth", "controlChildHeight");
+  AxisProperties<&T::ControlsChildSize, &T::SetControlsChildSize>(c, "controlChildWidth",
+                                                                  "controlChildHeight");
   AxisProperties<&T::ForcesExpansion, &T::SetForcesExpansion>(c, "expandChildWidth", "expandChildHeight");
 }
 ENGINE_CLASS(LinearLayoutGroup);

@@ -8,7 +8,8 @@ namespace {
 
 std::array<Vector3, 4> CornersOf(const Rect& rect, const Matrix4& matrix) {
   return {MultiplyPoint(matrix, {rect.x, rect.y, 0}), MultiplyPoint(matrix, {rect.x, rect.YMax(), 0}),
-          MultiplyPoint(matrix, {rect.XMax(), rect.YMax(), 0}), MultiplyPoint(matrix, {rect.XMax(), rect.y, 0})};
+          MultiplyPoint(matrix, {rect.XMax(), rect.YMax(), 0}),
+          MultiplyPoint(matrix, {rect.XMax(), rect.y, 0})};
 }
 
 // Made of local values where that is possible, which keeps the rounding of world space out of it.
@@ -77,7 +78,8 @@ void RectTransform::SetSize(Axis axis, float size) {
   SetSizeDelta(delta);
 }
 
-void RectTransform::Place(Axis axis, float anchorMin, float anchorMax, float anchoredPosition, float sizeDelta) {
+void RectTransform::Place(Axis axis, float anchorMin, float anchorMax, float anchoredPosition,
+                          float sizeDelta) {
   if (Change(mAnchorMin[axis], anchorMin) | Change(mAnchorMax[axis], anchorMax) |
       Change(mAnchoredPosition[axis], anchoredPosition) | Change(mSizeDelta[axis], sizeDelta)) {
     Follow();
@@ -99,7 +101,8 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const { return CornersOf(Ge
 
 Bounds RectTransform::BoundsIn(const Transform& space) const {
   const auto [a, b, c, d] = CornersOf(GetRect(), MatrixInto(*this, space));
-  return Bounds::FromMinMax(glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d)));
+  return Bounds::FromMinMax(glm::min(glm::min(a, b), glm::min(c, d)),
+                            glm::max(glm::max(a, b), glm::max(c, d)));
 }
 
 Bounds RectTransform::SubtreeBoundsIn(const Transform& space) const {

@@ -10,8 +10,8 @@ enum Axis { kAxisX, kAxisY };
 inline constexpr Axis kAxes[] = {kAxisX, kAxisY};
 constexpr Axis Across(Axis axis) { return axis == kAxisX ? kAxisY : kAxisX; }
 
-// The transform of a UI object: a rectangle that hangs in its parent's by two anchors, which are shares of the
-// parent's size. Anchors, offsets and the local position always agree, whichever of them was set. Under a
+// The transform of a UI object: a rectangle that hangs in its parent's by two anchors, which are shares of
+// the parent's size. Anchors, offsets and the local position always agree, whichever of them was set. Under a
 // plain transform the parent's rectangle counts as a point.
 class RectTransform final : public Transform {
  public:

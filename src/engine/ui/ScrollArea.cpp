@@ -80,7 +80,8 @@ void ScrollArea::UpdateBounds(bool updateItems) {
   MeasureBoxes();
   if (m_Content && updateItems && UpdateItems(m_ViewBounds, m_ContentBounds)) {
     // Inside a canvas update, as when a bar answers the post-layout stage, forcing one does nothing.
-    CanvasUpdates::IsRebuildingLayout() && m_Content ? Layout::RebuildNow(*m_Content) : CanvasUpdates::Force();
+    CanvasUpdates::IsRebuildingLayout() && m_Content ? Layout::RebuildNow(*m_Content)
+                                                     : CanvasUpdates::Force();
     if (!IsDestroyed()) MeasureBoxes();
   }
   if (!m_Content) return;
@@ -286,7 +287,9 @@ void ScrollArea::Describe(Class<ScrollArea, UIComponent>& c) {
       "horizontalNormalizedPosition");
   c.Property<[](T& self) { return self.NormalizedPosition(kAxisY); }, &T::SetVerticalNormalizedPosition>(
       "verticalNormalizedPosition");
-  c.Property<[](T& self) { return Vector2(self.NormalizedPosition(kAxisX), self.NormalizedPosition(kAxisY)); },
+  c.Property<[](T& self) {
+    return Vector2(self.NormalizedPosition(kAxisX), self.NormalizedPosition(kAxisY));
+  },
              [](T& self, Vector2 position) {
                for (Axis axis : kAxes) self.SetNormalizedPosition(position[axis], axis);
              }>("normalizedPosition");

@@ -6,8 +6,8 @@
 namespace Engine {
 
 // Moves a content rectangle inside a view rectangle: by drags, the wheel, inertia and scrollbars, with an
-// elastic pull back from beyond the edges. A subclass says what its normalized positions mean. Boxes are in the
-// view rectangle's space.
+// elastic pull back from beyond the edges. A subclass says what its normalized positions mean. Boxes are in
+// the view rectangle's space.
 class ScrollArea : public UIComponent,
                    public ILayoutController,
                    public InitializePotentialDragHandler,

@@ -35,8 +35,9 @@ void ScrollArea::SetScrollbarSpacing(Axis axis, float spacing) {
 void ScrollArea::ListenToScrollbar(Axis axis, bool listens) {
   if (!GetScrollbar(axis)) return;
   using Listener = Callback<void(float)>;
-  const Listener listener = axis == kAxisX ? Listener(Bind<&ScrollArea::SetHorizontalNormalizedPosition>(this))
-                                           : Listener(Bind<&ScrollArea::SetVerticalNormalizedPosition>(this));
+  const Listener listener = axis == kAxisX
+                                ? Listener(Bind<&ScrollArea::SetHorizontalNormalizedPosition>(this))
+                                : Listener(Bind<&ScrollArea::SetVerticalNormalizedPosition>(this));
   GetScrollbar(axis)->onValueChanged.Remove(listener);
   if (listens) GetScrollbar(axis)->onValueChanged.Add(listener);
 }
@@ -69,13 +70,15 @@ void ScrollArea::UpdateScrollbarVisibility() {
 }
 
 void ScrollArea::UpdateCachedData() {
-  const auto isChild = [this](const Component& part) { return part.GetTransform()->Parent() == GetTransform(); };
+  const auto isChild = [this](const Component& part) {
+    return part.GetTransform()->Parent() == GetTransform();
+  };
   bool areAllChildren = isChild(ViewRect());
   for (Axis axis : kAxes) areAllChildren &= !GetScrollbar(axis) || isChild(*GetScrollbar(axis));
   for (Axis axis : kAxes) {
     const Handle<Scrollbar>& bar = GetScrollbar(axis);
-    mExpandsIntoBar[axis] =
-        areAllChildren && bar && GetScrollbarVisibility(axis) == ScrollbarVisibility::AutoHideAndExpandViewport;
+    mExpandsIntoBar[axis] = areAllChildren && bar &&
+                            GetScrollbarVisibility(axis) == ScrollbarVisibility::AutoHideAndExpandViewport;
     mBarThickness[axis] = bar ? bar->GetRectTransform().Size()[Across(axis)] : 0;
   }
 }

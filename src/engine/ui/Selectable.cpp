@@ -51,7 +51,8 @@ bool Selectable::Accepts(const PointerEvent& event) const {
 
 void Selectable::OnPointerDown(PointerEvent& event) {
   if (!Accepts(event)) return;
-  if (const Handle<EventSystem> events = EventSystem::Current()) events->SetSelected(GetSceneObject(), &event);
+  if (const Handle<EventSystem> events = EventSystem::Current())
+    events->SetSelected(GetSceneObject(), &event);
   SetFlag(mPointerDown, IsActive());
 }
 
@@ -107,7 +108,8 @@ void Selectable::Describe(Class<Selectable, UIComponent>& c) {
   c.Field<&Selectable::mDisabledColor>("disabledColor", Stored);
   c.Field<&Selectable::fadeDuration>("fadeDuration");
 
-  c.Property<[](Selectable& self) { return self.mInteractable; }, &Selectable::SetInteractable>("interactable");
+  c.Property<[](Selectable& self) { return self.mInteractable; }, &Selectable::SetInteractable>(
+      "interactable");
   c.Property<&Selectable::TargetGraphic, &Selectable::SetTargetGraphic>("targetGraphic");
   c.Property<&Selectable::CurrentState>("state");
   c.Method<&Selectable::IsInteractable>("IsInteractable");

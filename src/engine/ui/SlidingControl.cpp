@@ -39,6 +39,7 @@ void SlidingControl::Describe(Class<SlidingControl, Selectable>& c) {
   c.Property<&SlidingControl::GetDirection, &SlidingControl::SetDirection>("direction");
 }
 ENGINE_CLASS(SlidingControl);
-ENGINE_ENUM(SlidingControl::Direction, "Engine.SlideDirection", LeftToRight, RightToLeft, BottomToTop, TopToBottom);
+ENGINE_ENUM(SlidingControl::Direction, "Engine.SlideDirection", LeftToRight, RightToLeft, BottomToTop,
+            TopToBottom);
 
 }  // namespace Engine

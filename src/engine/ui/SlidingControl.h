@@ -41,7 +41,9 @@ class SlidingControl : public Selectable, public InitializePotentialDragHandler,
 
  private:
   Axis SlideAxis() const { return mDirection <= Direction::RightToLeft ? kAxisX : kAxisY; }
-  bool IsReversed() const { return mDirection == Direction::RightToLeft || mDirection == Direction::TopToBottom; }
+  bool IsReversed() const {
+    return mDirection == Direction::RightToLeft || mDirection == Direction::TopToBottom;
+  }
 
   Handle<RectTransform> mHandleRect;
   Direction mDirection = Direction::LeftToRight;

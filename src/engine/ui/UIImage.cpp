@@ -33,7 +33,8 @@ std::vector<Strip> StripsAlong(Axis axis, const Rect& rect, const Sprite& sprite
 
   std::vector<Strip> strips;
   if (borders[0] > 0) strips.push_back({rect.Min()[axis], from, sprite.OuterUV().Min()[axis], uvFrom, true});
-  const float tile = isTiled && nativeMiddle > 0 ? std::max(nativeMiddle, (to - from) / kMaxTiles) : to - from;
+  const float tile =
+      isTiled && nativeMiddle > 0 ? std::max(nativeMiddle, (to - from) / kMaxTiles) : to - from;
   const int tiles = CeilToInt((to - from) / tile);
   for (int i = 0; i < tiles; ++i) {
     const float start = from + static_cast<float>(i) * tile, end = i + 1 == tiles ? to : start + tile;
@@ -79,7 +80,9 @@ void UIImage::SetType(Type type) {
   if (Change(mType, type)) SetAllDirty();
 }
 
-Handle<Texture> UIImage::MainTexture() const { return ActiveSprite() ? ActiveSprite()->GetTexture() : nullptr; }
+Handle<Texture> UIImage::MainTexture() const {
+  return ActiveSprite() ? ActiveSprite()->GetTexture() : nullptr;
+}
 
 void UIImage::SetNativeSize() {
   if (ActiveSprite()) Resize(NativeSize(*ActiveSprite()));
@@ -145,7 +148,9 @@ void UIImage::PopulateStraightFill(VertexCollector& mesh, const Rect& uv) const 
   } else {
     max[axis] = mFillAmount;
   }
-  const auto partOf = [&](const Rect& whole) { return Rect::FromMinMax(PointIn(whole, min), PointIn(whole, max)); };
+  const auto partOf = [&](const Rect& whole) {
+    return Rect::FromMinMax(PointIn(whole, min), PointIn(whole, max));
+  };
   mesh.AddQuad(partOf(AspectRect()), Color32(GetColor()), partOf(uv));
 }
 

@@ -13,7 +13,8 @@ class UIImage : public MaskableGraphic, public ILayoutElement, public IRaycastFi
   // Sliced and Tiled keep the sprite's border at its size, and stretch or repeat what lies between.
   enum class Type { Simple, Sliced, Tiled, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial };
-  // The edge at which a fill starts. A straight fill takes the left or the bottom for an edge that is not its.
+  // The edge at which a fill starts. A straight fill takes the left or the bottom for an edge that is not
+  // its.
   enum class FillOrigin { Bottom, Right, Top, Left };
 
   const Handle<Sprite>& GetSprite() const { return mSprite; }

@@ -146,7 +146,8 @@ TEST_F(ControlsTest, BarsTakeRoomOnlyWhenNeededAndMoveTheContent) {
   const auto view = AddView({100, 100});
   view->SetScrollbar(kAxisX, AddSliding<Scrollbar>(*view, {0, 0, 500, 20}, Slider::Direction::LeftToRight));
   view->SetScrollbar(kAxisY, AddSliding<Scrollbar>(*view, {480, 0, 20, 500}, Slider::Direction::BottomToTop));
-  for (Axis axis : kAxes) view->SetScrollbarVisibility(axis, ScrollView::ScrollbarVisibility::AutoHideAndExpandViewport);
+  for (Axis axis : kAxes)
+    view->SetScrollbarVisibility(axis, ScrollView::ScrollbarVisibility::AutoHideAndExpandViewport);
 
   const struct {
     Vector2 content, view;

@@ -61,7 +61,8 @@ TEST_F(LayoutTest, ANewParentKeepsTheWorldPlaceOrTheAnchoredOne) {
 TEST_F(LayoutTest, ScriptsAndTemplatesBuildRectangles) {
   const auto panel = Template::Parse(R"({"transform": {"$type": "RectTransform", "anchorMin": [0, 0],
       "anchorMax": [1, 0], "pivot": [0, 0], "sizeDelta": [0, 40]},
-    "components": [{"$type": "HorizontalLayoutGroup", "padding": {"left": 5}, "expandChildWidth": true}]})", "Panel");
+    "components": [{"$type": "HorizontalLayoutGroup", "padding": {"left": 5}, "expandChildWidth": true}]})",
+                                     "Panel");
   Expose("panel", Template::Instantiate(*panel, canvas->GetTransform()));
   EXPECT_EQ(Eval(R"(
     local object = Engine.SceneObject.New("Image", panel.transform)
@@ -71,7 +72,8 @@ TEST_F(LayoutTest, ScriptsAndTemplatesBuildRectangles) {
     local before = transform.rect.width
     panel:GetComponent(Engine.HorizontalLayoutGroup).padding.right = 35
     Engine.Canvas.ForceUpdate()
-    return transform == object.transform, before, transform.rect.width)"), "true 535 500");
+    return transform == object.transform, before, transform.rect.width)"),
+            "true 535 500");
 }
 
 TEST_F(LayoutTest, ARowSharesItsLengthByTheWishesOfItsMembers) {
