@@ -1,0 +1,127 @@
+#include "engine/assets/BuiltinAssets.h"
+#include "engine/assets/BundleRequests.h"
+#include "engine/assets/SceneAsset.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/scene/Time.h"
+#include "engine/script/Class.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct Recipe : Asset {
+  static void Describe(Class<Recipe, Asset>& c) { c.Field<&Recipe::note>("note"); }
+  Handle<Object> note;
+};
+ENGINE_CLASS(Recipe);
+
+Bytes Build(const std::vector<std::pair<std::string, std::string>>& files) {
+  BundleWriter writer;
+  for (const auto& [path, text] : files) writer.Add({path, ToBytes(text)});
+  return writer.Finish();
+}
+
+std::shared_ptr<AssetBundle> Open(const Bytes& bytes) {
+  return AssetBundle::Open([&] { return std::make_shared<MemoryBundleStream>(bytes); }, "test");
+}
+
+std::string RecipeOf(std::string_view note) { return Concat(R"({"$type":"Recipe","note":{"asset":")", note, "\"}}"); }
+
+using AssetBundles = Testing::EngineTest;
+using AssetBundleThreads = Testing::EngineTest;
+
+TEST_F(AssetBundles, AnAssetIsFoundByAnyOfItsNamesAndByItsType) {
+  const auto bundle = Open(Build({{"Camp/Hero.txt", "text"}, {"Camp/Hero.prefab", "{}"}, {"Camp/Empty.bytes", ""}}));
+  const auto text = bundle->Load<TextAsset>("Hero");
+  EXPECT_EQ(text->Text(), "text");
+  for (const char* name : {"hero.TXT", "camp/hero.txt", "Assets/Camp/Hero.txt"})
+    EXPECT_EQ(bundle->Load<TextAsset>(name), text) << name;
+  EXPECT_EQ(bundle->Load<SceneObject>("hero")->Name(), "Hero");
+  EXPECT_FALSE(bundle->Load<SceneObject>("Hero.txt"));
+  EXPECT_FALSE(bundle->Load<TextAsset>("Camp"));
+  EXPECT_EQ(bundle->LoadAll<TextAsset>().size(), 2u);
+  EXPECT_THAT(bundle->AssetPaths(),
+              ElementsAre("assets/camp/hero.txt", "assets/camp/hero.prefab", "assets/camp/empty.bytes"));
+
+  DestroyNow(text);
+  EXPECT_EQ(bundle->Load<TextAsset>("Hero")->Text(), "text");
+}
+
+TEST_F(AssetBundles, NoCutAndNoChangedByteGoesUnnoticed) {
+  const Bytes whole = Build({{"a/One.txt", "first first first"}, {"a/Two.txt", "second"}});
+  for (size_t at = 0; at < whole.size(); ++at) {
+    EXPECT_FALSE(Open(Bytes(whole.begin(), whole.begin() + at))) << at;
+    Bytes changed = whole;
+    changed[at] ^= 0x80;
+    const auto bundle = Open(changed);
+    EXPECT_TRUE(!bundle || bundle->LoadAll<TextAsset>().size() == 1) << at;
+    EXPECT_EQ(TakeErrors().size(), 2u) << at;
+  }
+}
+
+TEST_F(AssetBundles, ReferencesLeadIntoOpenBundlesAndToBuiltinAssets) {
+  const auto recipes = Open(Build({{"a/Soup.asset", RecipeOf("B/note.txt")},
+                                   {"a/Plain.asset", RecipeOf("Builtin/Empty.prefab")},
+                                   {"a/Loop.asset", RecipeOf("a/Loop.asset")}}));
+  EXPECT_FALSE(recipes->Load<Recipe>("Soup"));
+  EXPECT_FALSE(recipes->Load<Recipe>("Loop"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("B/note.txt"), HasSubstr("lead back to itself")));
+
+  const auto notes = Open(Build({{"b/Note.txt", "salt"}}));
+  EXPECT_EQ(recipes->Load<Recipe>("Soup")->note, notes->Load<TextAsset>("Note"));
+  EXPECT_EQ(recipes->Load<Recipe>("Plain")->note->Name(), "Empty");
+}
+
+TEST_F(AssetBundles, UnloadingDestroysWhatIsInUseOnlyWhenAsked) {
+  for (bool destroys : {false, true}) {
+    const auto bundle = Open(Build({{"a/Note.txt", "salt"}}));
+    const auto note = bundle->Load<TextAsset>("Note");
+    bundle->Unload(destroys);
+    RunFrames();
+    EXPECT_EQ(!note, destroys);
+    EXPECT_FALSE(AssetBundle::LoadFromAny("Note", ClassOf<TextAsset>()));
+  }
+}
+
+TEST_F(AssetBundles, UnusedAssetsGoAndThenWhatTheyReferredTo) {
+  const auto bundle = Open(Build({{"a/Soup.asset", RecipeOf("a/Note.txt")}, {"a/Note.txt", ""}, {"a/Held.txt", ""}}));
+  const auto held = bundle->Load<TextAsset>("Held");
+  bundle->Load<Recipe>("Soup");
+  const size_t before = Asset::All().size();
+  while (AssetBundle::DropUnusedAssets()) RunFrames();
+  EXPECT_EQ(Asset::All().size(), before - 2);
+  EXPECT_EQ(bundle->Load<TextAsset>("Held"), held);
+}
+
+TEST_F(AssetBundles, ASceneBecomesRootsOfTheActiveScene) {
+  const auto bundle = Open(Build({{"a/Town.scene", R"({"children":[{"name":"Sun"},{"name":"Well"}]})"}}));
+  SceneObject::SetActiveScene(3);
+  const auto roots = AssetBundle::LoadFromAny("Town", ClassOf<SceneAsset>()).As<SceneAsset>()->Instantiate();
+  EXPECT_EQ(roots, SceneObject::Roots());
+  ASSERT_EQ(roots.size(), 2u);
+  EXPECT_EQ(roots[1]->Name(), "Well");
+  EXPECT_EQ(roots[1]->Scene(), 3);
+}
+
+TEST_F(AssetBundleThreads, RequestsTakeAFrameAndSurviveAnUnload) {
+  const std::string large(1 << 20, 'x');
+  const std::string path = scratch.Write("bundle", Concat("head", AsText(Build({{"a/Large.txt", large}}))));
+  BundleRequest open([&] { return OpenBundleStream(path, 4); }, path);
+  EXPECT_FALSE(open.IsDone());
+  const auto bundle = open.GetBundle();
+
+  Time::SetStep(0);
+  AssetRequest first(bundle, "Large", ClassOf<TextAsset>());
+  EXPECT_FALSE(first.IsDone());
+  RunUntil([&] { return first.IsDone(); });
+  EXPECT_TRUE(first.GetAsset().As<TextAsset>()->Text() == large);
+
+  AssetRequest second(bundle, "Large", ClassOf<TextAsset>());
+  bundle->Unload(true);
+  EXPECT_FALSE(second.GetAsset());
+}
+
+}  // namespace
