@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "Support.h"
+#include "core/config/XAppVariant.h"
 #include "engine/base/Log.h"
 #include "engine/host/Platform.h"
 #include "engine/reflect/Json.h"

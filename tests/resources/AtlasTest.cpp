@@ -64,9 +64,12 @@ TEST_F(Atlases, AFindBringsAWaitingAtlasBackWithoutACount) {
   EXPECT_FALSE(AtlasManager::TryGetSprite("coin"));
   EXPECT_EQ(Show("coin")->GetSprite(), copy);
   RunSeconds(30);
-  Eval("Finder.Async_FindSpriteAtlas('UI/Atlas/Common', 'ui_atlas_common.spriteatlasv2', heard, nil, nil, 0, heard)");
-  EXPECT_EQ(Heard(), "1 ui_atlas_common Common ui_atlas_common.spriteatlasv2.jet; "
-                     "ui_atlas_common ui_atlas_common.spriteatlasv2");
+  Eval(
+      "Finder.Async_FindSpriteAtlas('UI/Atlas/Common', 'ui_atlas_common.spriteatlasv2', heard, nil, nil, 0, "
+      "heard)");
+  EXPECT_EQ(Heard(),
+            "1 ui_atlas_common Common ui_atlas_common.spriteatlasv2.jet; "
+            "ui_atlas_common ui_atlas_common.spriteatlasv2");
   EXPECT_EQ(Counts(), "ui_atlas_common 1/0/0");
   EXPECT_EQ(Eval("return Finder.CheckAssetExist('UI/Atlas/Common/any.PNG'), "
                  "Finder.Sync_FindSpriteInSpriteAtlas('UI/Atlas/Common', 'gem.png').name"),
@@ -77,7 +80,8 @@ TEST_F(Atlases, AUserThatChangesItsSpriteWhileWaitingIsCountedOnce) {
   Eval("Finder.Sync_FindSpriteInSpriteAtlas('UI/Atlas/Other', 'flag')");
   const auto flag = Show("coin");
   flag->SetSprite(StandIn("flag"));
-  AtlasManager::OnSpriteAtlasLoaded(AtlasManager::TryGetSpriteAtlas("ui_atlas_other"), "ui_atlas_other.spriteatlasv2.jet");
+  AtlasManager::OnSpriteAtlasLoaded(AtlasManager::TryGetSpriteAtlas("ui_atlas_other"),
+                                    "ui_atlas_other.spriteatlasv2.jet");
   flag->SetSprite(nullptr);
   EXPECT_FALSE(AtlasManager::TryGetSpriteAtlas("ui_atlas_other"));
 
@@ -90,11 +94,13 @@ TEST_F(Atlases, AUserThatChangesItsSpriteWhileWaitingIsCountedOnce) {
 TEST_F(Atlases, ATemplateRefersIntoAnAtlasAndAClearedAtlasIsLoadedAgain) {
   Eval("sync = true purse = Engine.Instantiate(Finder.Sync_FindPrefab('Purse', 'Purse'))");
   EXPECT_EQ(Counts(), "purse 1/0/0, ui_atlas_common 1/1/0");
-  EXPECT_THAT(Manager().RES_USE_SPRITEALTAS["ui_atlas_common.spriteatlasv2.jet"], testing::Contains("purse.jet"));
+  EXPECT_THAT(Manager().RES_USE_SPRITEALTAS["ui_atlas_common.spriteatlasv2.jet"],
+              testing::Contains("purse.jet"));
   const auto first = AtlasManager::TryGetSpriteAtlas("ui_atlas_common");
 
-  Eval("Manager.DoClearBundlesGroup(Mode.ForceClear, '', true) "
-       "Finder.Sync_FindSpriteInSpriteAtlas('UI/Atlas/Common', 'gem')");
+  Eval(
+      "Manager.DoClearBundlesGroup(Mode.ForceClear, '', true) "
+      "Finder.Sync_FindSpriteInSpriteAtlas('UI/Atlas/Common', 'gem')");
   EXPECT_FALSE(first);
   Show("gem");
   Eval("Engine.Destroy(purse)");
@@ -104,7 +110,9 @@ TEST_F(Atlases, ATemplateRefersIntoAnAtlasAndAClearedAtlasIsLoadedAgain) {
 
 TEST_F(Atlases, TheEnginesOwnRequestsAreAnsweredOnlyWithoutTheRegistry) {
   Handle<SpriteAtlas> answer;
-  const auto request = [&] { SpriteAtlas::requested("ui_atlas_common", [&](Handle<SpriteAtlas> atlas) { answer = atlas; }); };
+  const auto request = [&] {
+    SpriteAtlas::requested("ui_atlas_common", [&](Handle<SpriteAtlas> atlas) { answer = atlas; });
+  };
   request();
   EXPECT_FALSE(answer);
   AtlasManager::SetEnable(false);

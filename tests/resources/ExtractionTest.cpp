@@ -38,14 +38,16 @@ class ExtractionThreads : public Testing::ResourceTest {
   // Each entry holds its own name.
   void WriteZip(const std::string& file, const std::vector<std::string>& names) {
     std::map<std::string, std::string> entries;
-    for (const std::string& name : names) entries[name] = scratch.Write(Concat("entries/", entries.size()), "<" + name + ">");
+    for (const std::string& name : names)
+      entries[name] = scratch.Write(Concat("entries/", entries.size()), "<" + name + ">");
     Pack::WriteZip(scratch.Path(file), entries);
     Lua().Globals().Set("root", scratch.Path());
   }
 };
 
 class ExtractionThreadsOn : public ExtractionThreads, public testing::WithParamInterface<Platform> {};
-INSTANTIATE_TEST_SUITE_P(Platforms, ExtractionThreadsOn, testing::Values(Platform::Desktop, Platform::Android));
+INSTANTIATE_TEST_SUITE_P(Platforms, ExtractionThreadsOn,
+                         testing::Values(Platform::Desktop, Platform::Android));
 
 TEST_P(ExtractionThreadsOn, ScriptsAreExtractedOnceAndACutFileAgain) {
   StartOn(GetParam());
@@ -85,7 +87,8 @@ TEST_P(ExtractionThreadsOn, ACallbackMayBreakTheRunOrStartTheNext) {
   EXPECT_FALSE(IsFolder(XAppVariant::AppUpdateDataPath()));
 
   EXPECT_EQ(RunToEnd(R"(Util.ExtractResource(nil, function()
-    Util.ExtractResource(nil, function() onEnd(Util.IsExtractResource()) end, false) end, true))"), "true");
+    Util.ExtractResource(nil, function() onEnd(Util.IsExtractResource()) end, false) end, true))"),
+            "true");
   EXPECT_EQ(ExtractedCount(), 4u);
 }
 
@@ -93,7 +96,8 @@ TEST_F(ExtractionThreads, ALocalFileCountsOnlyOnceTheRunHasVouchedForIt) {
   StartOn(Platform::Desktop);
   scratch.Write(Updated("notes.jet"), "left over");
   Eval("Util.ExtractResource(nil, nil, true)");
-  EXPECT_EQ(Eval("return Util.IsExtractResource(), Finder.Sync_FindTextAsset('Notes', 'One').text"), "true one");
+  EXPECT_EQ(Eval("return Util.IsExtractResource(), Finder.Sync_FindTextAsset('Notes', 'One').text"),
+            "true one");
 
   Eval("Util.SetExtractRes(false) Json.fileCount = 5");
   EXPECT_EQ(Extract(true), "5 5 finish: not extract res!; " + kFinished);
@@ -117,9 +121,13 @@ TEST_F(ExtractionThreads, ASplitPackageIsUsedAndABrokenOneFallsBackToCopying) {
 
 TEST_F(ExtractionThreads, AZipIsReportedElevenNamesAFrameAndStaysInItsFolder) {
   Start();
-  std::vector<std::string> names = {"../Escape", "/Absolute", "Top/Kept"};
+  std::vector<std::string> names = {"+Link", "../Escape", "/Absolute", "Top/Kept"};
   for (int i = 10; i < 40; ++i) names.push_back(Concat("Top/Sub/File", i));
   WriteZip("a.zip", names);
+  // The first entry's mode, in the directory at the end of the file, makes it a link.
+  std::string zip = scratch.Read("a.zip");
+  zip.replace(zip.find("PK\1\2") + 40, 2, "\xFF\xA1");
+  scratch.Write("a.zip", zip);
   scratch.Write("out/Top/Kept", "old");
   const std::string heard = RunToEnd(R"(perFrame, most = {}, 0
     Util.ExtractZipFile(root .. 'a.zip', root .. 'out', false, function(name)
@@ -133,8 +141,8 @@ TEST_F(ExtractionThreads, AZipIsReportedElevenNamesAFrameAndStaysInItsFolder) {
   EXPECT_EQ(Eval("return most <= 11"), "true");
   EXPECT_EQ(scratch.Read("out/Top/Sub/File39"), "<Top/Sub/File39>");
   EXPECT_EQ(scratch.Read("out/Top/Kept"), "old");
-  EXPECT_FALSE(Exists("Escape") || Exists("out/Absolute"));
-  EXPECT_EQ(TakeErrors().size(), 2u);
+  EXPECT_FALSE(Exists("Escape") || Exists("out/Absolute") || Exists("out/+Link"));
+  EXPECT_EQ(TakeErrors().size(), 3u);
 }
 
 TEST_F(ExtractionThreads, ABadZipFailsWithoutLeavingAFileAndASecondRunReplacesTheFirst) {

@@ -24,7 +24,9 @@ using Finds = Testing::ResourceTest;
 
 TEST_F(Finds, AFindHoldsItsBundleAndThatItsDependencies) {
   Start();
-  Eval("knight = Finder.Sync_FindPrefab('Units', 'Knight', 'ui') Finder.Sync_FindPrefab('Units/', 'Nobody', 'scene')");
+  Eval(
+      "knight = Finder.Sync_FindPrefab('Units', 'Knight', 'ui') Finder.Sync_FindPrefab('Units/', 'Nobody', "
+      "'scene')");
   EXPECT_EQ(Counts(), "units 2/0/0, textures 0/1/0, weapons 0/1/0");
   EXPECT_EQ(Eval("return Manager.DoFormatBundlesStatus()"), "total bundle loaded = 3 | ui = 1 | none = 2");
   EXPECT_EQ(Eval("return Util.GetBundleAllDependCount({'Units', 'Weapons'})"), "3");
@@ -41,7 +43,8 @@ TEST_F(Finds, AFindHoldsItsBundleAndThatItsDependencies) {
 
 TEST_F(Finds, ABundleThatIsNotThereGivesNothingButStaysCounted) {
   Start();
-  EXPECT_EQ(Eval("return Finder.Sync_FindSceneRes('Notes') == Manager.UndefObject, Finder.Sync_FindSceneRes('Lost')"),
+  EXPECT_EQ(Eval("return Finder.Sync_FindSceneRes('Notes') == Manager.UndefObject, "
+                 "Finder.Sync_FindSceneRes('Lost')"),
             "true nil");
   EXPECT_EQ(Counts(), "notes 1/0/0, lost 1/0/0");
   EXPECT_EQ(Eval("return Finder.CheckAssetExist('Notes'), Finder.CheckAssetExist('Lost')"), "true false");
@@ -59,8 +62,9 @@ TEST_F(Finds, RequestsJoinOneLoadAndEachIsAnsweredByItsOwnType) {
   EXPECT_EQ(Heard(), "");
   EXPECT_EQ(Counts(), "notes 1/0/1");
   RunFrames(2);
-  EXPECT_EQ(Heard(), "1 nil Notes notes.jet; One One; 1 Board Notes notes.jet; Board Board; Board Board; "
-                     "-1 nil Notes notes.jet");
+  EXPECT_EQ(Heard(),
+            "1 nil Notes notes.jet; One One; 1 Board Notes notes.jet; Board Board; Board Board; "
+            "-1 nil Notes notes.jet");
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("careless")));
   EXPECT_EQ(Counts(), "notes 1/0/0");
 
@@ -89,8 +93,9 @@ TEST_F(Finds, ADamagedDependencyFailsTheLoadAndIsNamed) {
 TEST_F(Finds, AnOldLoadLeavesTheRequestsOfANewerOneAlone) {
   Start();
   Eval(R"(Finder.Async_FindTextAsset('Notes', 'One', heard)
-          Util.ClearAllBundle(true, heard)
-          Finder.Async_FindTextAsset('Notes', 'Two', heard))");
+          Util.ClearAllBundle(true)
+          Finder.Async_FindTextAsset('Notes', 'Two', heard)
+          Manager.DoClearResourcesUnused(heard))");
   RunFrames(6);
   EXPECT_EQ(Heard(), "1 Two Notes notes.jet; true");
   EXPECT_EQ(Counts(), "notes 1/0/0");
@@ -98,7 +103,8 @@ TEST_F(Finds, AnOldLoadLeavesTheRequestsOfANewerOneAlone) {
 
 TEST_F(Finds, ACallbackMayClearEverythingOrRemoveTheManager) {
   Start();
-  Eval(R"(Finder.Async_FindTextAsset('Notes', 'One', function(_, asset) kept = asset Util.ClearAllBundle(false) end)
+  Eval(
+      R"(Finder.Async_FindTextAsset('Notes', 'One', function(_, asset) kept = asset Util.ClearAllBundle(false) end)
           Finder.Async_FindTextAsset('Notes', 'Two', heard))");
   RunFrames(3);
   EXPECT_EQ(Heard(), "-1 nil Notes notes.jet");
@@ -113,9 +119,10 @@ TEST_F(Finds, ACallbackMayClearEverythingOrRemoveTheManager) {
   for (int i = 0; i < 2; ++i) XResourceFinder::Async_FindPrefab("Units", "Knight", removeManager, "", 0);
   RunFrames(3);
   EXPECT_EQ(answers, 2);
-  EXPECT_EQ(Eval("Manager.DoClearGC(false, heard) Util.ClearAllBundle(true, heard) Util.ReloadBundle('x', heard) "
-                 "return Finder.Sync_FindTextAsset('Notes', 'One')"),
-            "nil");
+  EXPECT_EQ(
+      Eval("Manager.DoClearGC(false, heard) Util.ClearAllBundle(true, heard) Util.ReloadBundle('x', heard) "
+           "return Finder.Sync_FindTextAsset('Notes', 'One')"),
+      "nil");
   EXPECT_EQ(Heard(), "false; -1; -1 x");
 }
 
@@ -160,8 +167,9 @@ TEST_F(Finds, AGroupClearReachesBundlesBehindAnUnloadedDependency) {
   EXPECT_EQ(Counts(), "kept 1/0/0");
   EXPECT_EQ(Eval("return unpack(Manager.DoGetResTagList())"), "ui persistent");
 
-  Eval("for i = 1, 400 do Finder.Sync_FindSceneRes('n' .. i, '', 'many') end "
-       "Manager.DoClearBundlesGroup(Mode.ForceClear, nil, true)");
+  Eval(
+      "for i = 1, 400 do Finder.Sync_FindSceneRes('n' .. i, '', 'many') end "
+      "Manager.DoClearBundlesGroup(Mode.ForceClear, nil, true)");
   EXPECT_EQ(Manager().GetAllResBundleCount(), 65);
   EXPECT_THAT(TakeErrors(), ElementsAre("many | group cleartimes=335"));
 }
@@ -187,7 +195,8 @@ TEST_F(Finds, ShaderBundlesAreHandedOnOncePerOpen) {
   Start();
   std::vector<std::string> paths;
   const ScopedValue<decltype(XResourceExtensions::initShaderLib)> hook(
-      XResourceExtensions::initShaderLib, [&](AssetBundle& bundle) { paths.push_back(bundle.AssetPaths()[0]); });
+      XResourceExtensions::initShaderLib,
+      [&](AssetBundle& bundle) { paths.push_back(bundle.AssetPaths()[0]); });
   Eval("for _, path in ipairs{'Notes', 'ShaderNotes', 'ShaderNotes'} do Finder.Async_FindSceneRes(path) end");
   RunFrames(2);
   Eval("Finder.Sync_FindSceneRes('ShaderNotes')");
@@ -197,7 +206,9 @@ TEST_F(Finds, ShaderBundlesAreHandedOnOncePerOpen) {
 TEST_F(Finds, TheBridgesAskTheScriptsAndHearTheirAnswer) {
   Start();
   std::string answers;
-  const auto note = [&](const Handle<Object>& asset, const std::string& path) { answers += asset->Name() + path; };
+  const auto note = [&](const Handle<Object>& asset, const std::string& path) {
+    answers += asset->Name() + path;
+  };
   XResourceFinder::Lua_Async_LoadTextAsset("Notes", "One", note);
   Eval(R"(App = {ResUtil = {
     Async_LoadUISprite = heard,
@@ -215,11 +226,14 @@ TEST_F(Finds, TheDevelopmentModesReadPlainBundlesOrNone) {
   XAppVariant::SetLocalBundlesRoot(PackGame(Pack::Form::Bundles).path + '/');
   XAppVariant::SetResMode(XResMode::Res);
   ASSERT_TRUE(Boot());
-  EXPECT_EQ(Eval("return Finder.Sync_FindTextAsset('Notes', 'One').text, Finder.Sync_FindSceneRes('Lost')"), "one nil");
-  EXPECT_THAT(TakeErrors(), ElementsAre("bundle lost in bundlesRoot | " + scratch.Path("bundles/lost.jet")));
+  EXPECT_EQ(Eval("return Finder.Sync_FindTextAsset('Notes', 'One').text, Finder.Sync_FindSceneRes('Lost')"),
+            "one nil");
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("bundle lost in bundlesRoot | " + XAppVariant::LocalBundlesRoot() + "lost.jet"));
 
   XAppVariant::SetResMode(XResMode::Editor);
-  EXPECT_EQ(Eval("Finder.Async_FindTextAsset('Notes', 'One', heard) return Finder.Sync_FindTextAsset('Notes', 'One')"),
+  EXPECT_EQ(Eval("Finder.Async_FindTextAsset('Notes', 'One', heard) return "
+                 "Finder.Sync_FindTextAsset('Notes', 'One')"),
             "nil");
   RunFrames();
   EXPECT_EQ(Heard(), "1 nil Notes notes.jet");

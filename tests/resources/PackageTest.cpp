@@ -36,7 +36,8 @@ TEST(BundleNames, OfScripts) {
       {"main.lua", "lua.jet", "main.lua.bytes", "lua.jet"},
       {"/main", "lua.jet", "main.lua.bytes", "lua.jet"},
       {"Net/Proto/login.pb", "lua_net_proto.jet", "login.pb.bytes", "lua_net_proto.jet"},
-      {"lapp/ui/wnd/WndLogin.lua", "lua_lapp_ui_wnd_wndlogin.lua.jet", "WndLogin.lua.bytes", "lua_lapp_ui_wnd_log.jet"},
+      {"lapp/ui/wnd/WndLogin.lua", "lua_lapp_ui_wnd_wndlogin.lua.jet", "WndLogin.lua.bytes",
+       "lua_lapp_ui_wnd_log.jet"},
       {"auto/conf/wnd.lua", "lua_auto_conf_wnd.lua.jet", "wnd.lua.bytes", "lua_auto_conf_wnd.jet"},
       {"lapp/model/a/b/c.lua", "lua_lapp_model_a_b.jet", "c.lua.bytes", "lua_lapp_model_a.jet"},
       {"system/x/y.bytes", "lua_system_x.jet", "y.bytes", "lua_system.jet"}};
@@ -61,7 +62,8 @@ TEST_F(Packages, EachContainerHasItsFormAndIsReadOnEveryPlatform) {
   PackGame(Pack::Form::Bundles);
   PackGame();
   EXPECT_EQ(scratch.Read(Packaged("video_intro.jet")), scratch.Read("bundles/video_intro.jet"));
-  EXPECT_EQ(scratch.Read(Packaged("notes.jet")).substr(19), std::string(3, '\0') + scratch.Read("bundles/notes.jet"));
+  EXPECT_EQ(scratch.Read(Packaged("notes.jet")).substr(19),
+            std::string(3, '\0') + scratch.Read("bundles/notes.jet"));
   Bytes script = ToBytes(scratch.Read(Packaged("lua_app.jet")));
   XDataEncryptHelper::Decode(script, XDataFile::BundleName2EncryptKey("lua_app.jet"));
   EXPECT_EQ(AsText(script).substr(8, 22), "tolvo 1.0.0tolvo 1.0.0");
@@ -71,11 +73,13 @@ TEST_F(Packages, EachContainerHasItsFormAndIsReadOnEveryPlatform) {
     SetPlatform(platform);
     XAppVariant::Reset();
     ASSERT_TRUE(Boot());
-    EXPECT_EQ(Eval("return require 'App.Util', Finder.Sync_FindVideo('Video/Intro', 'Intro').bytes:ToString(), "
-                   "Finder.Sync_FindTextAsset('Notes', 'One').text, "
-                   "Util.LoadTextFile(XFrameWork.XAppVariant.AppDataPath .. 'data.json') == Json.jsonStr"),
-              "tolvo 1.1.0 frames one true");
-    for (const char* name : {XManagerName::Lua, XManagerName::Resource, XManagerName::Atlas}) XBoot::RemoveManager(name);
+    EXPECT_EQ(
+        Eval("return require 'App.Util', Finder.Sync_FindVideo('Video/Intro', 'Intro').bytes:ToString(), "
+             "Finder.Sync_FindTextAsset('Notes', 'One').text, "
+             "Util.LoadTextFile(XFrameWork.XAppVariant.AppDataPath .. 'data.json') == Json.jsonStr"),
+        "tolvo 1.1.0 frames one true");
+    for (const char* name : {XManagerName::Lua, XManagerName::Resource, XManagerName::Atlas})
+      XBoot::RemoveManager(name);
     RunFrames();
   }
 }
@@ -130,9 +134,16 @@ TEST_F(Packages, AFaultNamesItsFileAndLeavesTheEarlierPackage) {
 TEST_F(Packages, TheUpdateFolderGoesWhenThePackageIsNewer) {
   scratch.Write("game/game.json", R"({"appVer":"1.2.3","resVer":"45"})");
   Start();
-  for (const auto& [setup, stays] : {std::pair("1.2.3-45\n", true), {"1.10.0-46", true}, {"0.0.0.0-45", true},
-                                     {"1.2.2-99", false}, {"1.2.3-44", false}, {"9.9-45", false}, {"1.2.3", false},
-                                     {"1.2.x-45", false}, {"1.2.3-99999999999", false}, {"", false}}) {
+  for (const auto& [setup, stays] : {std::pair("1.2.3-45\n", true),
+                                     {"1.10.0-46", true},
+                                     {"0.0.0.0-45", true},
+                                     {"1.2.2-99", false},
+                                     {"1.2.3-44", false},
+                                     {"9.9-45", false},
+                                     {"1.2.3", false},
+                                     {"1.2.x-45", false},
+                                     {"1.2.3-99999999999", false},
+                                     {"", false}}) {
     scratch.Write("Tolvo/assets/data/setup.dat", setup);
     EXPECT_TRUE(Manager().LoadSetupInfo());
     EXPECT_EQ(Exists("Tolvo/assets/data"), stays) << setup;
@@ -193,7 +204,8 @@ TEST_F(Packages, ScriptBundlesAreKeptListedAndReloaded) {
   lua->SetKeepBundle(true);
   Eval("Util.ReloadBundle('lua.jet', heard) pcall(require, 'No.Such')");
   EXPECT_EQ(Heard(), "-1 lua.jet");
-  EXPECT_THAT(TakeErrors(), testing::IsSupersetOf({"bundle reload error lua.jet", "bundle load error lua_no.jet"}));
+  EXPECT_THAT(TakeErrors(),
+              testing::IsSupersetOf({"bundle reload error lua.jet", "bundle load error lua_no.jet"}));
 }
 
 TEST_F(Packages, RequestedBundlesAreListedInUtf16) {
@@ -202,8 +214,10 @@ TEST_F(Packages, RequestedBundlesAreListedInUtf16) {
   const std::string bytes = scratch.Read("Tolvo/BundleRequestExceptPartDefault.txt");
   std::u16string units(bytes.size() / 2, 0);
   std::memcpy(units.data(), bytes.data(), bytes.size());
-  EXPECT_THAT(ToUtf8(units), testing::AllOf(testing::StartsWith("\uFEFFres_depend"), testing::Not(HasSubstr("lua.jet")),
-                                            testing::EndsWith(Concat("\nnotes.jet\t", scratch.Read(Packaged("notes.jet")).size(), '\n'))));
+  EXPECT_THAT(ToUtf8(units),
+              testing::AllOf(testing::StartsWith("\uFEFFres_depend"), testing::Not(HasSubstr("lua.jet")),
+                             testing::EndsWith(
+                                 Concat("\nnotes.jet\t", scratch.Read(Packaged("notes.jet")).size(), '\n'))));
 }
 
 }  // namespace

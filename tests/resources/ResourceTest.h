@@ -29,7 +29,8 @@ class ResourceTest : public PackedGameTest {
     AddAsset("Textures/Steel.png", Picture());
     AddAsset("Weapons/Sword.prefab", Showing("Textures/Steel.png"));
     AddAsset("Weapons/Bow.txt", "bow");
-    AddAsset("Units/Knight.prefab", R"({"components":[{"$type":"Holder","held":{"asset":"Weapons/Bow.txt"}}]})");
+    AddAsset("Units/Knight.prefab",
+             R"({"components":[{"$type":"Holder","held":{"asset":"Weapons/Bow.txt"}}]})");
   }
 
   static std::string Picture() { return std::string(Engine::AsText(Engine::Image(4, 4).EncodePng())); }
@@ -44,8 +45,8 @@ class ResourceTest : public PackedGameTest {
   static std::string Counts() {
     std::string text;
     for (const auto& [name, res] : *Manager().GetAllResBundle()) {
-      text += fmt::format("{}{} {}/{}/{}", text.empty() ? "" : ", ", name.substr(0, name.find('.')), res->OuterRef(),
-                          res->InnerRef(), res->HandlingRef());
+      text += fmt::format("{}{} {}/{}/{}", text.empty() ? "" : ", ", name.substr(0, name.find('.')),
+                          res->OuterRef(), res->InnerRef(), res->HandlingRef());
     }
     return text;
   }

@@ -2,8 +2,28 @@
 
 #include "engine/base/ScopeExit.h"
 #include "engine/base/ToText.h"
+#include "engine/scene/Frame.h"
 
 namespace Engine {
+namespace {
+
+// A template that refers to its own root never loses its last handle. Once its slot has let go, it waits here
+// until its own handles are the only others.
+struct SelfHeld {
+  Handle<Object> root;
+  uint32_t ownHandles;
+};
+std::vector<SelfHeld> gSelfHeld;
+
+const FrameHook kCollectSelfHeld(Phase::Present, [] {
+  std::erase_if(gSelfHeld, [](const SelfHeld& held) {
+    const bool isUnused = held.root.UseCount() <= held.ownHandles + 1;
+    if (isUnused) Destroy(held.root);
+    return isUnused;
+  });
+});
+
+}  // namespace
 
 Handle<Object> AssetSlot::Whole(const std::function<AssetFile()>& read, const AssetResolver& resolver) {
   if (mWhole) return mWhole;
@@ -21,6 +41,8 @@ Handle<Object> AssetSlot::Whole(const std::function<AssetFile()>& read, const As
                                                         : Concat(path, ": ", error.Message()));
   }
   mParts.clear();
+  const bool isTemplate = mWhole->GetClass().IsA(ClassOf<SceneObject>());
+  mOwnHandles = isTemplate ? mWhole.UseCount() - 1 : 0;
   if (mWhole->Name().empty()) mWhole->SetName(std::string(AssetTitle(path)));
   return mWhole;
 }
@@ -46,12 +68,17 @@ bool AssetSlot::DropIfUnused() {
   const bool hasDroppedParts =
       std::erase_if(mParts, [](const Handle<Object>& part) { return part.UseCount() <= 1; }) > 0;
   if (!mWhole || IsWholeUsed()) return hasDroppedParts;
-  mWhole = nullptr;
+  LetGo();
   return true;
 }
 
+void AssetSlot::LetGo() {
+  if (mWhole && mOwnHandles > 0) gSelfHeld.push_back({mWhole, mOwnHandles});
+  mWhole = nullptr;
+}
+
 bool AssetSlot::IsWholeUsed() const {
-  if (mWhole.UseCount() > 1) return true;
+  if (mWhole.UseCount() > mOwnHandles + 1) return true;
   const Handle<SceneObject> root = mWhole.As<SceneObject>();
   return root && std::ranges::any_of(root->GetComponents<Component>(),
                                      [](const Handle<Component>& part) { return part.UseCount() > 1; });

@@ -7,6 +7,10 @@ namespace Engine {
 // Keeps what has been decoded of one file, so that asking again gives the same objects.
 class AssetSlot {
  public:
+  AssetSlot() = default;
+  AssetSlot(const AssetSlot&) = delete;
+  ~AssetSlot() { LetGo(); }
+
   // The file's own asset. `read` is called when that was never decoded, or has been destroyed since. A fault
   // is a FormatError that names the file.
   Handle<Object> Whole(const std::function<AssetFile()>& read, const AssetResolver& resolver);
@@ -20,8 +24,11 @@ class AssetSlot {
  private:
   // A template is also in use while something refers to a component of its root.
   bool IsWholeUsed() const;
+  void LetGo();
 
   Handle<Object> mWhole;
+  // How many handles to a template's root lie in the template itself.
+  uint32_t mOwnHandles = 0;
   std::vector<Handle<Object>> mParts;
   bool mIsDecoding = false;
 };

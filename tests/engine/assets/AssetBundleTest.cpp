@@ -18,6 +18,15 @@ struct Recipe : Asset {
 };
 ENGINE_CLASS(Recipe);
 
+struct Mirror : Component {
+  static inline int living = 0;
+  Mirror() { ++living; }
+  ~Mirror() override { --living; }
+  static void Describe(Class<Mirror, Component>& c) { c.Field<&Mirror::shows>("shows"); }
+  Handle<SceneObject> shows;
+};
+ENGINE_CLASS(Mirror);
+
 Bytes Build(const std::vector<std::pair<std::string, std::string>>& files) {
   BundleWriter writer;
   for (const auto& [path, text] : files) writer.Add({path, ToBytes(text)});
@@ -28,13 +37,16 @@ std::shared_ptr<AssetBundle> Open(const Bytes& bytes) {
   return AssetBundle::Open([&] { return std::make_shared<MemoryBundleStream>(bytes); }, "test");
 }
 
-std::string RecipeOf(std::string_view note) { return Concat(R"({"$type":"Recipe","note":{"asset":")", note, "\"}}"); }
+std::string RecipeOf(std::string_view note) {
+  return Concat(R"({"$type":"Recipe","note":{"asset":")", note, "\"}}");
+}
 
 using AssetBundles = Testing::EngineTest;
 using AssetBundleThreads = Testing::EngineTest;
 
 TEST_F(AssetBundles, AnAssetIsFoundByAnyOfItsNamesAndByItsType) {
-  const auto bundle = Open(Build({{"Camp/Hero.txt", "text"}, {"Camp/Hero.prefab", "{}"}, {"Camp/Empty.bytes", ""}}));
+  const auto bundle =
+      Open(Build({{"Camp/Hero.txt", "text"}, {"Camp/Hero.prefab", "{}"}, {"Camp/Empty.bytes", ""}}));
   const auto text = bundle->Load<TextAsset>("Hero");
   EXPECT_EQ(text->Text(), "text");
   for (const char* name : {"hero.TXT", "camp/hero.txt", "Assets/Camp/Hero.txt"})
@@ -87,13 +99,24 @@ TEST_F(AssetBundles, UnloadingDestroysWhatIsInUseOnlyWhenAsked) {
 }
 
 TEST_F(AssetBundles, UnusedAssetsGoAndThenWhatTheyReferredTo) {
-  const auto bundle = Open(Build({{"a/Soup.asset", RecipeOf("a/Note.txt")}, {"a/Note.txt", ""}, {"a/Held.txt", ""}}));
+  const auto bundle =
+      Open(Build({{"a/Soup.asset", RecipeOf("a/Note.txt")}, {"a/Note.txt", ""}, {"a/Held.txt", ""}}));
   const auto held = bundle->Load<TextAsset>("Held");
   bundle->Load<Recipe>("Soup");
   const size_t before = Asset::All().size();
   while (AssetBundle::DropUnusedAssets()) RunFrames();
   EXPECT_EQ(Asset::All().size(), before - 2);
   EXPECT_EQ(bundle->Load<TextAsset>("Held"), held);
+}
+
+TEST_F(AssetBundles, ATemplateThatRefersToItselfGoesWithItsLastUser) {
+  auto hall = Open(Build({{"a/Hall.prefab", R"({"components":[{"$type":"Mirror","shows":"."}]})"}}))
+                  ->Load<SceneObject>("Hall");
+  RunFrames(2);
+  EXPECT_TRUE(hall);
+  hall = nullptr;
+  RunFrames(2);
+  EXPECT_EQ(Mirror::living, 0);
 }
 
 TEST_F(AssetBundles, ASceneBecomesRootsOfTheActiveScene) {
