@@ -3,6 +3,7 @@
 #include "Support.h"
 #include "core/config/XAppVariant.h"
 #include "engine/base/Log.h"
+#include "engine/base/ScopeExit.h"
 #include "engine/host/Platform.h"
 #include "engine/reflect/Json.h"
 #include "engine/scene/Frame.h"
@@ -12,6 +13,8 @@
 #include "resources/XResourceManager.h"
 #include "resources/files/XDataFile.h"
 #include "resources/files/XDataJsonInfo.h"
+#include "resources/scripts/XLuaLoader.h"
+#include "shell/lua/XLuaManager.h"
 #include "support/Paths.h"
 
 namespace {
@@ -57,7 +60,11 @@ void FindInBundle(benchmark::State& state, int notes) {
 BENCHMARK_CAPTURE(FindInBundle, , 10000)->Name("FindInBundle/Ours");
 BENCHMARK_CAPTURE(FindInBundle, , 100)->Name("FindInBundle/Reference");
 
+// The manifests, a new Lua state, and "main.lua" from its bundle.
 void BootManifest(benchmark::State& state, size_t records) {
+  const ScopedValue loader(
+      XLuaManager::makeLoader,
+      +[]() -> std::shared_ptr<LuaBundleSource> { return std::make_shared<XLuaLoader>(); });
   Game game(0);
   const std::string path = "Streamingassets/data/data.json";
   auto manifest = FromJson<XDataJsonInfo>(game.scratch.Read(path));
@@ -67,7 +74,9 @@ void BootManifest(benchmark::State& state, size_t records) {
   }
   game.scratch.Write(path, ToJson(manifest));
   for (auto _ : state) {
-    if (!game.manager->DoInit()) state.SkipWithError("the boot failed");
+    const auto lua = game.manager->GetSceneObject()->AddComponent<XLuaManager>();
+    if (!game.manager->DoInit() || !lua->DoInit()) state.SkipWithError("the boot failed");
+    DestroyNow(lua);
     FlushDestroyed();
   }
 }

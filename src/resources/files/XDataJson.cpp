@@ -51,10 +51,10 @@ const FrameHook kForget(Phase::Release, [] {
 
 }  // namespace
 
-void XDataJson::LoadFromString(const std::string& str) {
+void XDataJson::LoadFromString(std::string str) {
   XLuaManager::PrintLuaStack("LoadFromString: " + str);
   const XDataJsonInfo info = Parse(str);
-  jsonStr = str;
+  jsonStr = std::move(str);
   Clear();
   Adopt(info);
   isLoad = true;

@@ -37,7 +37,7 @@ class XDataJson {
   static inline Engine::OrderedMap<std::string, std::shared_ptr<FileList>> localFilePathMap;
 
   // Missing members are empty or 0. A text that is no manifest throws a FormatError and changes nothing.
-  static void LoadFromString(const std::string& str);
+  static void LoadFromString(std::string str);
   // Keeps `jsonStr`, `resKey` and the local copy.
   static void Clear();
   // The package's lists, not the local copy's.
