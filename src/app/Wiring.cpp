@@ -16,6 +16,7 @@
 #include "resources/scripts/XLuaLoader.h"
 #include "shell/XMain.h"
 #include "shell/lua/XLuaManager.h"
+#include "worldmap/scenes/XSceneManager.h"
 
 namespace XFrameWork {
 
@@ -53,6 +54,7 @@ void ConnectFolders() {
   plan.Manage<XWebManager>(XManagerName::Web);
   plan.Manage<XNetworkManager>(XManagerName::Network);
   plan.Manage<XAtlasManager>(XManagerName::Atlas);
+  plan.Manage<XSceneManager>(XManagerName::Scene);
   plan.Manage<XResourceManager>(XManagerName::Resource);
   plan.Manage<XLuaManager>(XManagerName::Lua);
   XLuaManager::makeLoader = []() -> std::shared_ptr<LuaBundleSource> {
