@@ -56,6 +56,7 @@ void ConnectFolders() {
   plan.Manage<XAtlasManager>(XManagerName::Atlas);
   plan.Manage<XSceneManager>(XManagerName::Scene);
   plan.Manage<XResourceManager>(XManagerName::Resource);
+  plan.initTextSettings = &XResourceUtil::InitTextSettings;
   plan.Manage<XLuaManager>(XManagerName::Lua);
   XLuaManager::makeLoader = []() -> std::shared_ptr<LuaBundleSource> {
     return std::make_shared<XLuaLoader>();

@@ -12,6 +12,8 @@ class XResourceUtil {
  public:
   using Names = std::vector<std::string>;
 
+  static inline const std::string TEXT_SETTINGS_PATH = "Fonts/";
+  static inline const std::string TEXT_SETTINGS_ASSET = "TextSettings";
   static inline Names EmptyStringArray;
   // Connected by the application.
   static inline Engine::Callback<void()> clearShaderLib;
@@ -73,6 +75,14 @@ class XResourceUtil {
   static bool IsExtractResource();
   static void SetExtractRes(bool bExtract);
   static void SetSplitType(int splitType, const std::string& subPakName);
+
+  // Text.
+
+  // Installs the game's text settings from their bundle. Without them the engine keeps its own.
+  static void InitTextSettings();
+  static void ClearTextSettings();
+  static void InitTextSettingsEditor() {}
+  static void ResetFontEngine();
 
   // Lists for people to read, in the document folder. They are written on the desktop and in the editor only.
 

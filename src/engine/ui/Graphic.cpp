@@ -108,17 +108,17 @@ void Graphic::CrossFadeColor(Color target, float seconds) {
   if (seconds > 0 && IsActive() && target != mRenderer.GetColor()) {
     mFade = StartTask(Fade(seconds));
   } else {
-    mRenderer.SetColor(target);
+    SetTint(target);
   }
 }
 
 Task Graphic::Fade(float seconds) {
   const Color from = mRenderer.GetColor();
   for (float passed = Time::UnscaledDelta(); passed < seconds; passed += Time::UnscaledDelta()) {
-    mRenderer.SetColor(Lerp(from, mFadeTarget, passed / seconds));
+    SetTint(Lerp(from, mFadeTarget, passed / seconds));
     co_await NextFrame();
   }
-  mRenderer.SetColor(mFadeTarget);
+  SetTint(mFadeTarget);
 }
 
 bool Graphic::Raycast(Vector2 screenPoint, const Handle<Camera>& camera) const {

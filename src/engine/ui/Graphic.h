@@ -80,6 +80,8 @@ class Graphic : public UIComponent {
   // The two halves of a rebuild: they hand the mesh, and the material with the texture, to the renderer.
   virtual void UpdateGeometry();
   virtual void UpdateMaterial();
+  // Each step of a fade.
+  virtual void SetTint(Color tint) { mRenderer.SetColor(tint); }
   const Handle<Material>& OwnMaterial() const { return mMaterial; }
   // Gives the rectangle a size that no longer follows its parent's.
   void Resize(Vector2 size);
