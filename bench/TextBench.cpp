@@ -31,18 +31,30 @@ Handle<UIText> BuildWindow(int graphics) {
   return label;
 }
 
-void LabelChange(benchmark::State& state, int graphics) {
+void TimeLabelChange(benchmark::State& state, int graphics, bool makesBatches) {
   const Bench::Session session;
   const Handle<UIText> label = BuildWindow(graphics);
+  DrawList list;
   int amount = 0;
-  const Bench::AllocationCounter allocations(state);
-  for (auto _ : state) {
+  const auto change = [&] {
     label->SetText("Wood " + std::to_string(++amount % 2000));
     CanvasUpdates::Force();
-  }
+    if (!makesBatches) return;
+    list.Reset(nullptr);
+    DrawSource::CollectAll(DrawSource::Stage::Overlay, list);
+  };
+  change();
+  const Bench::AllocationCounter allocations(state);
+  for (auto _ : state) change();
 }
+
+void LabelChange(benchmark::State& state, int graphics) { TimeLabelChange(state, graphics, false); }
 BENCHMARK_CAPTURE(LabelChange, Ours, 2000);
 BENCHMARK_CAPTURE(LabelChange, Reference, 20);
+
+// Also joins the graphics' meshes into the canvas's, which grows with the window.
+void LabelChangeBatched(benchmark::State& state) { TimeLabelChange(state, state.range(), true); }
+BENCHMARK(LabelChangeBatched)->Arg(20)->Arg(2000);
 
 void NewChineseGlyph(benchmark::State& state) {
   constexpr char32_t kFirstIdeograph = 0x4E00;

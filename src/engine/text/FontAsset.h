@@ -30,7 +30,6 @@ class FontAsset final : public Asset {
   const FontFace::Metrics& GetMetrics() const { return mMetrics; }
   // The one that its texts share: its own, or "Builtin/Text.mat".
   Handle<Material> GetMaterial() const;
-  int AtlasCount() const { return static_cast<int>(mPages.size()); }
 
   // From this font, then its fallbacks, then those of the active settings. Null when none has it. The pointer
   // is good until the end of the frame.
