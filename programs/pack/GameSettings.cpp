@@ -10,7 +10,7 @@ namespace {
 using namespace Engine;
 
 // The framework asks for these by their whole paths.
-constexpr const char* kAlwaysFileBundles[] = {"Data/", "Map/Materials/"};
+constexpr const char* kAlwaysFileBundles[] = {"Data/", "Map/Materials/", "Map/SuperMap/Prefab/Common/"};
 
 void CheckVersion(std::string_view member, std::string_view version) {
   for (const std::string& part : Split(version, '.')) {

@@ -58,6 +58,7 @@ void XSuperMap::InitMap(const std::string& mapName, const Handle<Transform>& map
 
   InitModule();
   InitEvent();
+  // As an answer, because starting GPU instancing reaches the scripts, which may end the map.
   const auto loadMap = Answer<&XSuperMap::LoadMap>();
   XGPUInstManager::Init(Answer<&XSuperMap::OnGPUInstFinish>());
   loadMap();

@@ -173,7 +173,6 @@ TEST_F(MapTest, TheForegroundWaitsForTheFirstResourcesAndTheCallbackForTheBitmap
   EXPECT_EQ(Decorations().EntityCount(), 0);
   EXPECT_EQ(loads, 0);
 
-  // The bitmap was answered above, so this map is loaded by its first texture.
   Settle();
   EXPECT_EQ(Decorations().EntityCount(), 1);
   EXPECT_EQ(loads, 1);
