@@ -166,6 +166,7 @@ void Canvas::OnDisable() {
   std::erase(gEnabled, this);
   mCameraSource.SetDrawing(false);
   mOverlaySource.SetDrawing(false);
+  mBatches = {};
   Announce();
 }
 

@@ -6,7 +6,7 @@ namespace Engine {
 
 std::vector<Handle<CanvasGroup>> CanvasGroup::Governing(const SceneObject& object) {
   std::vector<Handle<CanvasGroup>> groups = object.GetComponentsInParent<CanvasGroup>();
-  std::erase_if(groups, [](const Handle<CanvasGroup>& group) { return !group->IsEnabled(); });
+  std::erase_if(groups, [](const Handle<CanvasGroup>& group) { return !group->IsActive(); });
   const auto last = std::ranges::find_if(groups, &CanvasGroup::IgnoresParentGroups);
   if (last != groups.end()) groups.erase(last + 1, groups.end());
   return groups;
