@@ -61,6 +61,26 @@ TEST_F(Programs, TheSampleGameLogsInAlsoAfterALostConnectionAndAReboot) {
   EXPECT_EQ(Run("tolvo-scripttest", "game -resolution 90,160"), 0) << output;
 }
 
+TEST_F(Programs, TheSampleGamesWindowOpensScrollsAndTakesFewDraws) {
+  std::filesystem::copy(Testing::SourcePath("examples/frontier"), scratch.Path("game"),
+                        std::filesystem::copy_options::recursive);
+  scratch.Write("game/lua/main.lua", scratch.Read("game/lua/main.lua") + R"(
+    local Realm = require "Features.Realm"
+    Test.Case("window", function()
+      Test.WaitUntil(function() return Realm.window end)
+      Test.WaitFrames(2)
+      Test.Tap(Realm.switch.transform.position)
+      Test.WaitFrames(15)
+      local ranking = Realm.window:Find("Ranking")
+      Test.Drag(ranking.position, ranking.position + {x = 0, y = 200, z = 0}, 10)
+      assert(ranking:GetComponent(XFrameWork.XUIScrollRect).dataPosHead > 0)
+      assert(Realm.root:GetComponent(Engine.Canvas).batchCount <= 6)
+      Test.Press(Engine.Key.Escape)
+      Test.Equal(Realm.window.sceneObject.activeSelf, false)
+    end))");
+  EXPECT_EQ(Run("tolvo-scripttest", "game -resolution 270,480"), 0) << output;
+}
+
 TEST_F(Programs, ThePlayerFailsWithoutAGameAndNamesABadOption) {
   const std::pair<const char*, const char*> cases[] = {
       {"-headless 1", "BootUpGame Failed"}, {"-frames 0", "-frames"},   {"-step fast", "\"fast\""},

@@ -14,4 +14,5 @@ XFrameWork.XLuaManager.BindLua_LGameInterface(Game)
 Game:Start {
   "Welcome",
   "Login",
+  "Realm",
 }

@@ -8,7 +8,8 @@
 namespace XFrameWork::ItemViews {
 
 // Fills an empty field with the view's child of that name. False, with an error line, when there is none.
-bool FindPart(const Engine::Component& view, Engine::Handle<Engine::SceneObject>& part, std::string_view name);
+bool FindPart(const Engine::Component& view, Engine::Handle<Engine::SceneObject>& part,
+              std::string_view name);
 // The pool on the view's child of that name, which is made when it is missing, with its first copies.
 Engine::Handle<XSimplePool> SetUpPool(const Engine::Component& view, const std::string& name,
                                       const Engine::Handle<Engine::SceneObject>& itemTemplate, int size);

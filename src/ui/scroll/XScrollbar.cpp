@@ -10,7 +10,9 @@ void XUIScrollBar::OnPointerDown(Engine::PointerEvent& event) {
   OnDrag(event);
 }
 
-void XScrollbar::Describe(Engine::Class<XScrollbar, Engine::Scrollbar>& c) { c.Publish("XFrameWork.XScrollbar"); }
+void XScrollbar::Describe(Engine::Class<XScrollbar, Engine::Scrollbar>& c) {
+  c.Publish("XFrameWork.XScrollbar");
+}
 ENGINE_CLASS(XScrollbar);
 
 void XUIScrollBar::Describe(Engine::Class<XUIScrollBar, XScrollbar>& c) {

@@ -110,7 +110,8 @@ void XUICircleScroll::ResetItemPosIndex() {
 }
 
 XUICircleScroll::Item XUICircleScroll::MakeNewItem(int index) {
-  const Item item = ItemViews::TakeItem(csItemPool, Row().GetRectTransform(), ItemViews::ItemName(ITEM_NAME, index));
+  const Item item =
+      ItemViews::TakeItem(csItemPool, Row().GetRectTransform(), ItemViews::ItemName(ITEM_NAME, index));
   if (!item) return nullptr;
   _record.insert(index);
   DoDrawItem(*item, index);
@@ -171,7 +172,8 @@ bool XUICircleScroll::InsertAtTail() { return static_cast<bool>(Insert(_tailInde
 
 bool XUICircleScroll::UpdateItems(Bounds viewBounds, Bounds contentBounds) {
   const bool lacksRight = viewBounds.Max().x > contentBounds.Max().x;
-  float gap = lacksRight ? viewBounds.Max().x - contentBounds.Max().x : contentBounds.Min().x - viewBounds.Min().x;
+  float gap =
+      lacksRight ? viewBounds.Max().x - contentBounds.Max().x : contentBounds.Min().x - viewBounds.Min().x;
   const float pitch = gap > 0 ? Pitch() : 0;
   if (!(pitch > 0) || !std::isfinite(gap) || ItemCount() == 0) return false;
   // Whole laps would leave the row as it is.

@@ -82,7 +82,9 @@ class XUICircleScroll : public Engine::ScrollView {
   void SetContentAnchoredPosition(Engine::Vector2 position) override;
 
  private:
-  Engine::HorizontalLayoutGroup& Row() const { return Engine::Require(layoutH, "the carousel's row (call Initialize)"); }
+  Engine::HorizontalLayoutGroup& Row() const {
+    return Engine::Require(layoutH, "the carousel's row (call Initialize)");
+  }
   float Pitch() { return GetItemSize() + Row().Spacing(); }
   int ItemCount() const { return m_Content ? m_Content->ChildCount() : 0; }
   Engine::RectTransform& ItemAt(int index) const;

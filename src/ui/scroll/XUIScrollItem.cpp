@@ -28,7 +28,8 @@ void XUIScrollItem::OnScroll(PointerEvent& event) {
 // A long drag recycles the item that it began on. The list takes the rest of the drag itself.
 void XUIScrollItem::OnDisable() {
   const std::shared_ptr<PointerEvent> drag = std::exchange(mDrag, nullptr);
-  if (drag && scrollRect && drag->pointerDrag == GetSceneObject()) drag->pointerDrag = scrollRect->GetSceneObject();
+  if (drag && scrollRect && drag->pointerDrag == GetSceneObject())
+    drag->pointerDrag = scrollRect->GetSceneObject();
 }
 
 void XUIScrollItem::Describe(Class<XUIScrollItem, Component>& c) {

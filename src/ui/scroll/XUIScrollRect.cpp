@@ -28,7 +28,8 @@ void XUIScrollRect::Initialize(int poolSize) {
 
   m_Content = &RectTransform::Ensure(*itemRoot);
   if (!IsValidContentAnchorPivot()) XLog::LogWarning("ItemRoot Anchor Pivot Must Be TopLeft");
-  if ((layoutH || layoutV) && !hideTemplate) hideTemplate = MakeMeasuringCopy(*itemTemplate, HIDE_TEMPLATE_NAME);
+  if ((layoutH || layoutV) && !hideTemplate)
+    hideTemplate = MakeMeasuringCopy(*itemTemplate, HIDE_TEMPLATE_NAME);
   if (!csItemPool) csItemPool = ItemViews::SetUpPool(*this, ITEM_POOL_NAME, itemTemplate, poolSize);
   ItemViews::MoveToUILayer(*this);
 }
@@ -93,7 +94,8 @@ void XUIScrollRect::SetDisableHV(bool disable) {
 
 int XUIScrollRect::GetConstrainCount() const {
   if (!layoutGrid) return 1;
-  if (layoutGrid->GetConstraint() != GridLayoutGroup::Constraint::Flexible) return layoutGrid->ConstraintCount();
+  if (layoutGrid->GetConstraint() != GridLayoutGroup::Constraint::Flexible)
+    return layoutGrid->ConstraintCount();
   XLog::LogError("GridLayoutGroup UnSupport Flexible Constraint");
   return 1;
 }
@@ -266,9 +268,8 @@ void XUIScrollRect::DescribeRefreshes(Members<XUIScrollRect>& c) {
 
 void XUIScrollRect::DescribeModes(Members<XUIScrollRect>& c) {
   using T = XUIScrollRect;
-  c.Method<[](T& self, float value, int axis) {
-    self.SetNormalizedPosition(value, At(kAxes, axis));
-  }>("SetNormalizedPosition");
+  c.Method<[](T& self, float value, int axis) { self.SetNormalizedPosition(value, At(kAxes, axis)); }>(
+      "SetNormalizedPosition");
   c.Method<&T::UpdateScrollbars>("UpdateScrollbars");
   c.Method<&T::GetHorizontalNormalizedPosition>("GetHorizontalNormalizedPosition");
   c.Method<&T::GetVerticalNormalizedPosition>("GetVerticalNormalizedPosition");

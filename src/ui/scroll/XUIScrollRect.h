@@ -204,7 +204,9 @@ class XUIScrollRect : public XScrollRect {
   class Watch {
    public:
     explicit Watch(const XUIScrollRect& list) : mList(list), mGeneration(list.mGeneration) {}
-    bool IsBroken() const { return !mList.m_Content || mList.IsDestroyed() || mList.mGeneration != mGeneration; }
+    bool IsBroken() const {
+      return !mList.m_Content || mList.IsDestroyed() || mList.mGeneration != mGeneration;
+    }
 
    private:
     const XUIScrollRect& mList;

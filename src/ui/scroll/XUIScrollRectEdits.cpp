@@ -25,7 +25,8 @@ void XUIScrollRect::DrawItemAll() {
 }
 
 void XUIScrollRect::RenameItemsFrom(int dataPos) {
-  for (; const Item item = GetItemByPos(dataPos); ++dataPos) item->SetName(ItemViews::ItemName(ITEM_NAME, dataPos));
+  for (; const Item item = GetItemByPos(dataPos); ++dataPos)
+    item->SetName(ItemViews::ItemName(ITEM_NAME, dataPos));
 }
 
 void XUIScrollRect::AddItemByDataPos(int dataPos) {

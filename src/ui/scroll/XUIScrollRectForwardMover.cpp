@@ -37,7 +37,8 @@ float XUIScrollRectForwardMover::SnapOffset(Axis axis) const {
     const RectTransform* const item = RectTransform::Of(child);
     if (!item || !item->IsOnActiveObject()) continue;
     const Bounds box = item->BoundsIn(mTarget->ViewRect());
-    if (box.Min()[axis] < edge && box.Max()[axis] > edge) return edge - (mDirection == 0 ? box.Min() : box.Max())[axis];
+    if (box.Min()[axis] < edge && box.Max()[axis] > edge)
+      return edge - (mDirection == 0 ? box.Min() : box.Max())[axis];
   }
   return 0;
 }
@@ -53,7 +54,8 @@ void XUIScrollRectForwardMover::StartGlide(Axis axis, float offset, Vector2 velo
 void XUIScrollRectForwardMover::InertiaUpdate() {
   Vector2 position = mTarget->Content()->AnchoredPosition();
   for (Axis axis : kAxes)
-    position[axis] = SmoothDamp(position[axis], mEndPos[axis], mVelocity[axis], mSmoothTime, kInfinity, Time::Delta());
+    position[axis] =
+        SmoothDamp(position[axis], mEndPos[axis], mVelocity[axis], mSmoothTime, kInfinity, Time::Delta());
   // Near the end the steps get lost in the position's rounding while the speed stays above zero.
   const bool isStuck = Time::Delta() > 0 && position == mTarget->Content()->AnchoredPosition();
   mTarget->Content()->SetAnchoredPosition(position);

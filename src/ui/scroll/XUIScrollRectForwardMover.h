@@ -37,7 +37,9 @@ class XUIScrollRectForwardMover : public Engine::Component,
   float mSmoothTime = 2;
 
  private:
-  Engine::Axis FlingAxis() const { return mTarget->Scrolls(Engine::kAxisY) ? Engine::kAxisY : Engine::kAxisX; }
+  Engine::Axis FlingAxis() const {
+    return mTarget->Scrolls(Engine::kAxisY) ? Engine::kAxisY : Engine::kAxisX;
+  }
   void StartFilter();
   float SnapOffset(Engine::Axis axis) const;
   void StartGlide(Engine::Axis axis, float offset, Engine::Vector2 velocity);

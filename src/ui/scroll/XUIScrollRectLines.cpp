@@ -42,7 +42,8 @@ void XUIScrollRect::SetDataPosTail(int dataPos) {
   CheckPosition(dataPos);
   const uint32_t generation = mGeneration;
   const bool isAtEnd = dataPos == dataTotalCount;
-  if (dataTotalCount >= 0 && isAtEnd != (_dataPosTail == dataTotalCount)) ItemViews::Tell(onItemReachTail, isAtEnd);
+  if (dataTotalCount >= 0 && isAtEnd != (_dataPosTail == dataTotalCount))
+    ItemViews::Tell(onItemReachTail, isAtEnd);
   if (generation == mGeneration) _dataPosTail = dataPos;
 }
 
@@ -54,7 +55,8 @@ XUIScrollRect::Item XUIScrollRect::GetItemByPos(int dataPos) const {
 
 int XUIScrollRect::GetDataPosByItemName(std::string_view name) const {
   const size_t start = ITEM_NAME.size() + 1, end = name.find('}');
-  const auto dataPos = end != name.npos && end > start ? TryParseNumber<int>(name.substr(start, end - start)) : std::nullopt;
+  const auto dataPos =
+      end != name.npos && end > start ? TryParseNumber<int>(name.substr(start, end - start)) : std::nullopt;
   if (!dataPos) XLog::LogError("wrong format of item name | ", name);
   return dataPos.value_or(0);
 }
@@ -80,7 +82,8 @@ XUIScrollRect::Item XUIScrollRect::MakeNewItem(int dataPos, FromHeadTail fromHea
 }
 
 void XUIScrollRect::DoDrawItem(RectTransform& item, int dataPos, FromHeadTail fromHeadTail, bool bReset) {
-  if (!item.GetComponent<XUIScrollItem>()) item.GetSceneObject()->AddComponent<XUIScrollItem>()->scrollRect = this;
+  if (!item.GetComponent<XUIScrollItem>())
+    item.GetSceneObject()->AddComponent<XUIScrollItem>()->scrollRect = this;
   ItemViews::Tell(onItemDraw, Item(&item), dataPos, fromHeadTail, bReset);
   if (!item.IsDestroyed()) TestOnDrawItem(item, dataPos);
 }
@@ -264,8 +267,9 @@ bool XUIScrollRect::FillTail(const Span& view, Span& content) {
   while (view.end > content.end && !watch.IsBroken() && Advance(content.end, InsertItemLineToTail(), 1)) {
     ++lines;
     if (content.end >= view.start - itemOverflowRange) continue;
-    lines % kLinesBeforeLeap == 0 ? Leap(content, view.start, (content.end - from) / static_cast<float>(lines))
-                                  : void(TrimHead(view, content));
+    lines % kLinesBeforeLeap == 0
+        ? Leap(content, view.start, (content.end - from) / static_cast<float>(lines))
+        : void(TrimHead(view, content));
   }
   return lines > 0;
 }
@@ -274,11 +278,13 @@ bool XUIScrollRect::FillHead(const Span& view, Span& content) {
   const Watch watch(*this);
   const float from = content.start;
   int lines = 0;
-  while (view.start < content.start && !watch.IsBroken() && Advance(content.start, InsertItemLineToHead(), -1)) {
+  while (view.start < content.start && !watch.IsBroken() &&
+         Advance(content.start, InsertItemLineToHead(), -1)) {
     ++lines;
     if (content.start <= view.end + itemOverflowRange) continue;
-    lines % kLinesBeforeLeap == 0 ? Leap(content, view.end, (from - content.start) / static_cast<float>(lines))
-                                  : void(TrimTail(view, content));
+    lines % kLinesBeforeLeap == 0
+        ? Leap(content, view.end, (from - content.start) / static_cast<float>(lines))
+        : void(TrimTail(view, content));
   }
   return lines > 0;
 }
@@ -290,7 +296,8 @@ void XUIScrollRect::Leap(Span& content, float edge, float lineLength) {
   const double wanted = std::trunc((edge - content.start) / lineLength);
   const bool hasEnds = dataTotalCount >= 0;
   const double first = hasEnds ? 0 : -kFarthestPosition / 2 / perLine;
-  const double last = (hasEnds ? std::min(dataTotalCount - 1, kFarthestPosition) : kFarthestPosition / 2) / perLine;
+  const double last =
+      (hasEnds ? std::min(dataTotalCount - 1, kFarthestPosition) : kFarthestPosition / 2) / perLine;
   const int headLine = _dataPosHead / perLine, line = ToInt(Clamp(headLine + wanted, first, last));
   const auto distance = static_cast<float>((hasEnds ? line - headLine : wanted) * lineLength);
 

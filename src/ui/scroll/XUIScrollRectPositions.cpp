@@ -98,7 +98,8 @@ void XUIScrollRect::SetNormalizedPosition(float value, Axis axis) {
 
 float XUIScrollRect::HandleSize(Axis axis, float offset) const {
   if (!(m_ContentBounds.Size()[axis] > 0) || dataTotalCount <= 0) return 1;
-  const float drawn = static_cast<float>(int64_t{_dataPosTail} - _dataPosHead) / static_cast<float>(dataTotalCount);
+  const float drawn =
+      static_cast<float>(int64_t{_dataPosTail} - _dataPosHead) / static_cast<float>(dataTotalCount);
   return drawn * XScrollRect::HandleSize(axis, offset);
 }
 

@@ -47,10 +47,12 @@ int XUIScrollRect::GetDataPosOnLastPageFirst() {
 int XUIScrollRect::GetDataPosOnFirstPageFirst() {
   if (dataTotalCount <= 0 || !Group()) return 0;
   const int last = dataTotalCount - 1;
-  if (layoutGrid) return static_cast<int>(std::min<int64_t>(int64_t{LinesPerPage() - 1} * GetConstrainCount(), last));
+  if (layoutGrid)
+    return static_cast<int>(std::min<int64_t>(int64_t{LinesPerPage() - 1} * GetConstrainCount(), last));
   const float viewLength = ViewLength();
   int dataPos = 0;
-  for (float sum = LengthAt(0); sum < viewLength && dataPos < std::min(last, XSimplePool::kMaxCopies);) sum += LengthAt(++dataPos);
+  for (float sum = LengthAt(0); sum < viewLength && dataPos < std::min(last, XSimplePool::kMaxCopies);)
+    sum += LengthAt(++dataPos);
   return dataPos;
 }
 
@@ -71,7 +73,8 @@ void XUIScrollRect::DoRefreshToTarget(RefreshTo toMode, int toCustom, ScrollTo t
   ++mGeneration;
   const Watch watch(*this);
   int start = toMode == RefreshTo::Bottom || toMode == RefreshTo::Custom ? GetDataPosOnLastPageFirst() : 0;
-  if (toMode == RefreshTo::Custom) start = std::min(start, GetDataPosOfFirstCol(toCustom, GetConstrainCount()));
+  if (toMode == RefreshTo::Custom)
+    start = std::min(start, GetDataPosOfFirstCol(toCustom, GetConstrainCount()));
   if (dataTotalCount >= 0) start = std::max(start, 0);
 
   if (!watch.IsBroken()) SetDataPosHead(start);
@@ -222,7 +225,8 @@ int XUIScrollRect::CountThatFits(int first, int step) {
   for (float sum = 0;;) {
     const float length = GetItemRange(nullptr, first + count * step, false);
     if (length == 0) return count;
-    if (++count >= std::min(dataTotalCount, XSimplePool::kMaxCopies) || sum + length > available) return count;
+    if (++count >= std::min(dataTotalCount, XSimplePool::kMaxCopies) || sum + length > available)
+      return count;
     sum += length + GetSpacing();
   }
 }

@@ -63,7 +63,8 @@ void XUIScrollRect::TestCreateTemplate() {
   const Item root = TestAddRectTransformAnchorTopLeft(*testTemplate);
   root->SetAsFirstSibling();
   const int shapes = layoutGrid ? 1 : Group() ? kShapeCount : 0;
-  for (int index = 1; index <= shapes; ++index) TestAddChildItem(*root, index)->SetSizeDelta(kShapes[index - 1]);
+  for (int index = 1; index <= shapes; ++index)
+    TestAddChildItem(*root, index)->SetSizeDelta(kShapes[index - 1]);
   testTemplate->SetActive(false);
 
   DestroyChild(*GetTransform(), TEST_HIDE_TEMPLATE_NAME);

@@ -74,7 +74,8 @@ TEST_F(ListTest, ThePoolGrowsByItsRuleUpToItsCapAndBearsDestroyedCopies) {
   const struct {
     XSimplePool::GlowUpMode mode;
     int cap, given, children;
-  } cases[] = {{Increment, 0, 5, 5}, {Double, 0, 5, 8}, {Custom, 0, 5, 7}, {Increment, 3, 3, 3}, {Custom, 3, 5, 7}};
+  } cases[] = {
+      {Increment, 0, 5, 5}, {Double, 0, 5, 8}, {Custom, 0, 5, 7}, {Increment, 3, 3, 3}, {Custom, 3, 5, 7}};
   for (const auto& c : cases) {
     pool->glowUpMode = c.mode;
     pool->poolMaxSize = c.cap;
@@ -98,8 +99,9 @@ TEST_F(ListTest, SetUpSaysWhatIsMissingAndMakesItsPartsOnce) {
     AddRect(*bare, {}, part);
     bare->Initialize(1);
   }
-  EXPECT_THAT(TakeErrors(), ElementsAre("Lost ItemTemplate", "Lost ItemRoot",
-                                        "Lost GridLayoutGroup or HorizontalLayoutGroup or VerticalLayoutGroup"));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("Lost ItemTemplate", "Lost ItemRoot",
+                          "Lost GridLayoutGroup or HorizontalLayoutGroup or VerticalLayoutGroup"));
   Build(Kind::Column, 10);
   list->Initialize(5);
   EXPECT_EQ(list->GetTransform()->ChildCount(), 4);
@@ -163,8 +165,9 @@ TEST_F(ListTest, RefreshesStartWhereTheyAreAskedToAndScrollsEndAtTheirAnchors) {
     ScrollTo mode;
     int custom, target;
     float y;
-  } cases[] = {{ScrollTo::AnchorCenter, 12, 12, 125}, {ScrollTo::AnchorTop, 3, 3, 250}, {ScrollTo::Bottom, 0, 19, 0},
-               {ScrollTo::Line, -10, 7, 250},         {ScrollTo::AnchorTop, 99, 19, 0}, {ScrollTo::Top, 0, 0, 250}};
+  } cases[] = {{ScrollTo::AnchorCenter, 12, 12, 125}, {ScrollTo::AnchorTop, 3, 3, 250},
+               {ScrollTo::Bottom, 0, 19, 0},          {ScrollTo::Line, -10, 7, 250},
+               {ScrollTo::AnchorTop, 99, 19, 0},      {ScrollTo::Top, 0, 0, 250}};
   for (const auto& c : cases) {
     list->DoScrollToTarget(c.mode, c.custom);
     RunSeconds(5);
@@ -174,13 +177,13 @@ TEST_F(ListTest, RefreshesStartWhereTheyAreAskedToAndScrollsEndAtTheirAnchors) {
 }
 
 TEST_F(ListTest, AStagedRefreshThatIsCutShortLeavesTheListWorking) {
-  const std::function<void()> interruptions[] = {
-      [this] { list->DoScrollToTarget(ScrollTo::Top, 0); },
-      [this] { list->RefreshSimpleScroll(RefreshTo::Top); },
-      [this] {
-        for (bool active : {false, true}) list->GetSceneObject()->SetActive(active);
-      },
-      [this] { RunSeconds(1); }};
+  const std::function<void()> interruptions[] = {[this] { list->DoScrollToTarget(ScrollTo::Top, 0); },
+                                                 [this] { list->RefreshSimpleScroll(RefreshTo::Top); },
+                                                 [this] {
+                                                   for (bool active : {false, true})
+                                                     list->GetSceneObject()->SetActive(active);
+                                                 },
+                                                 [this] { RunSeconds(1); }};
   for (const auto& interrupt : interruptions) {
     Build(Kind::Column, 50);
     list->enableLoadAnimation = true;
@@ -283,7 +286,8 @@ TEST_F(ListTest, SurvivesWhateverAHandlerDoesAndAnEmptyPool) {
     for (const char* handler : {"onItemDraw", "onItemReturn", "onItemReachHead"}) {
       SCOPED_TRACE(Concat(handler, ": ", sabotage));
       Build(Kind::Grid, 200);
-      Eval(Concat("ran = false; list.", handler, " = function() list.", handler, " = nil; ran = true; ", sabotage, " end"));
+      Eval(Concat("ran = false; list.", handler, " = function() list.", handler, " = nil; ran = true; ",
+                  sabotage, " end"));
       Press({50, 300});
       MoveTo({50, 1300}, 8);
       Release();
@@ -329,7 +333,8 @@ TEST_F(ListTest, KeepsItsWindowThroughAnyMixOfCallsAlsoFromHandlers) {
 TEST_F(ListTest, TheTestModeShowsNumbersAndGivesTheTemplateBack) {
   Build(Kind::Column, 20);
   Eval("list:TestMode()");
-  EXPECT_EQ(Eval("return list:GetItemByPos(2).sceneObject:GetComponentInChildren(Engine.PlainText).text"), "2");
+  EXPECT_EQ(Eval("return list:GetItemByPos(2).sceneObject:GetComponentInChildren(Engine.PlainText).text"),
+            "2");
   Eval("list:TestMode()");
   EXPECT_EQ(Copies(), 0);
   Refresh(RefreshTo::Solid);
@@ -341,7 +346,9 @@ TEST_F(ListTest, APlainScrollRectAlwaysReportsTheMiddle) {
   view->SetContent(AddRect(*view, {0, 0, 100, 500}));
   Expose("view", view);
   Eval("view.onValueChanged:Add(function(position) told = position end)");
-  Eval("view.movementType = XFrameWork.XScrollRect.MovementType.Clamped; view.verticalNormalizedPosition = 0.25");
+  Eval(
+      "view.movementType = XFrameWork.XScrollRect.MovementType.Clamped; view.verticalNormalizedPosition = "
+      "0.25");
   RunFrames();
   EXPECT_EQ(AreaOf(*view->Content()).y, -100);
   EXPECT_EQ(Eval("return told.x, told.y"), "0.5 0.5");

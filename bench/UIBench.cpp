@@ -1,0 +1,99 @@
+#include "Support.h"
+#include "engine/gfx/Graphics.h"
+#include "engine/scene/Frame.h"
+#include "engine/script/Convert.h"
+#include "engine/text/UIText.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/UIImage.h"
+#include "ui/scroll/XUIScrollRect.h"
+
+namespace {
+
+using namespace Engine;
+using XFrameWork::XUIScrollRect;
+
+constexpr std::string_view kDrawItem = R"(
+  list.onItemDraw = function(item, position)
+    for i = 0, 3 do
+      item:GetChild(i):GetComponent(Engine.UIText).text = "Entry " .. position % 1000 + i
+    end
+  end)";
+
+template <class T>
+Handle<T> AddChild(const Component& parent, std::string name, Vector2 size, Vector2 position = {}) {
+  const Handle<RectTransform> rect = RectTransform::New(std::move(name), parent.GetTransform());
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition(position);
+  return rect->GetSceneObject()->AddComponent<T>();
+}
+
+// Fifteen objects: itself, four texts and ten images.
+void AddItemTemplate(const Component& view) {
+  const auto item = AddChild<LayoutElement>(view, "ItemTemplate", {500, 80});
+  item->SetPreferredSize(kAxisX, 500);
+  item->SetPreferredSize(kAxisY, 80);
+  for (int i = 0; i < 4; ++i) AddChild<UIText>(*item, "Text", {120, 30}, {i * 125 - 190, 20});
+  for (int i = 0; i < 10; ++i) AddChild<UIImage>(*item, "Image", {30, 30}, {i * 50 - 225, -20});
+}
+
+Handle<XUIScrollRect> AddList(Bench::Session& session, const Canvas& canvas, int entries) {
+  const auto view = AddChild<RectMask>(canvas, "List", {500, 900});
+  AddItemTemplate(*view);
+  RectTransform& root = AddChild<VerticalLayoutGroup>(*view, "ItemRoot", {})->GetRectTransform();
+  root.SetAnchors({0, 1}, {0, 1});
+  root.SetPivot({0, 1});
+
+  const auto list = view->GetSceneObject()->AddComponent<XUIScrollRect>();
+  session.Lua().Globals().Set("list", list);
+  session.Lua().Compile(kDrawItem).Call();
+  list->enableLoadAnimation = false;
+  list->dataTotalCount = entries;
+  list->DoRefreshToTarget(XUIScrollRect::RefreshTo::Custom, entries / 2, XUIScrollRect::ScrollTo::None);
+  list->StopMovement();
+  return list;
+}
+
+// Everything of a frame but the device's work: the batches are made, and nothing is drawn.
+class Frames {
+ public:
+  Frames() { Graphics::SetDrawsFrames(false); }
+  void Run() {
+    Frame::Run();
+    mList.Reset(nullptr);
+    DrawSource::CollectAll(DrawSource::Stage::Overlay, mList);
+  }
+
+ private:
+  DrawList mList;
+};
+
+void ListFling(benchmark::State& state, int entries) {
+  constexpr int kFramesEachWay = 300;
+  Bench::Session session;
+  const auto canvas = SceneObject::New()->AddComponent<Canvas>();
+  const auto list = AddList(session, *canvas, entries);
+  Frames frames;
+  int frame = 0;
+  for (auto _ : state) {
+    list->m_Velocity.y = frame++ / kFramesEachWay % 2 ? -3000 : 3000;
+    frames.Run();
+  }
+  state.counters["draws"] = canvas->BatchCount();
+}
+BENCHMARK_CAPTURE(ListFling, Ours, 100000);
+BENCHMARK_CAPTURE(ListFling, Reference, 1000);
+
+void IdleUI(benchmark::State& state) {
+  Bench::Session session;
+  const auto canvas = SceneObject::New()->AddComponent<Canvas>();
+  AddList(session, *canvas, 1000);
+  Frames frames;
+  for (int i = 0; i < 200; ++i) frames.Run();
+  const Bench::AllocationCounter allocations(state);
+  for (auto _ : state) frames.Run();
+}
+BENCHMARK(IdleUI);
+
+}  // namespace
