@@ -15,6 +15,7 @@ uniform vec4 _LightOffset;
 void main() {
   vec3 light = _LightDirection + _LightOffset.xyz;
   vec3 world = ToWorld(aPosition);
+  vWorld = world;
   // A light at or below the horizon would throw the shadow without end.
   world.xz += light.xz * max(world.y - _PlanWorldPosY, 0.0) / max(-light.y, 0.1);
   gl_Position = _ViewProjection * vec4(world.x, PlaneY(), world.z, 1.0);
@@ -23,6 +24,8 @@ void main() {
 uniform vec4 _ShadowColor;
 // The depth depends on the pixel alone, so only the first of the triangles that overlap there darkens it.
 void main() {
+  // The ground itself, and what lies below it, casts none.
+  if (vWorld.y < _PlanWorldPosY + 0.001) discard;
   vec3 near = WorldAt(ScreenUV(), 0.0);
   vec3 ray = normalize(WorldAt(ScreenUV(), 0.999) - near);
   float clearOfGround = 0.999 * (PlaneY() - near.y) / ray.y;

@@ -165,6 +165,8 @@ TEST_F(RenderFeatures, TheToonShaderHasTwoTonesACoverAndAnOutlineForBaseCameras)
 TEST_F(RenderFeatures, TheToonShadowFallsAlongTheLightAndDarkensOnce) {
   camera->backgroundColor = kWhite;
   AddCube({16, 15, 32}, kRed);
+  // Its top is the ground.
+  AddCube({48, -5, 32}, kWhite);
   SwitchOn<XRenderToonShadowFeature>("ToonShadow");
   Eval(
       "local m = XFrameWork.XRenderManager.Instance m:SetToonShadowColor({r = 0, g = 0, b = 0, a = 0.5}) "

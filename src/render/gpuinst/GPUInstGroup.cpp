@@ -1,7 +1,5 @@
 #include "render/gpuinst/GPUInstGroup.h"
 
-#include "engine/base/OrderedMap.h"
-
 namespace XFrameWork {
 
 using namespace Engine;
@@ -27,13 +25,16 @@ void GPUInstGroup::Update() {
 void GPUInstGroup::Reset() {
   GPUInstWorldBase::Reset();
   for (const auto& world : WorldsInUse()) world->Reset();
-  mWorldCount = 0;
-  mEidWorldMap.clear();
+  ForgetWorlds();
 }
 
 void GPUInstGroup::Uninit() {
   for (const auto& world : WorldsInUse()) world->Uninit();
-  mWorldCount = 0;
+  ForgetWorlds();
+}
+
+void GPUInstGroup::ForgetWorlds() {
+  mWorldCount = mEntityCount = 0;
   mEidWorldMap.clear();
 }
 
@@ -45,7 +46,9 @@ int GPUInstGroup::Create() {
   const int worldIndex = EntityCount() / Config->batchSize;
   if (worldIndex >= mWorldCount) AddWorld();
   const int eid = mWorldGroup[worldIndex]->Create();
+  if (eid >= std::ssize(mEidWorldMap)) mEidWorldMap.resize(eid + 1, -1);
   mEidWorldMap[eid] = worldIndex;
+  ++mEntityCount;
   return eid;
 }
 
@@ -60,9 +63,10 @@ void GPUInstGroup::AddWorld() {
 }
 
 void GPUInstGroup::Remove(int eid) {
-  const auto entry = mEidWorldMap.extract(eid);
-  if (!entry) return;
-  const int worldIndex = entry.mapped();
+  const int worldIndex = RecordedWorldOf(eid);
+  if (worldIndex < 0) return;
+  mEidWorldMap[eid] = -1;
+  --mEntityCount;
   if (worldIndex == mWorldCount - 1) {
     mWorldGroup[worldIndex]->Remove(eid);
   } else {
@@ -110,10 +114,10 @@ std::span<const std::unique_ptr<GPUInstWorld>> GPUInstGroup::WorldsInUse() const
   return std::span(mWorldGroup).first(mWorldCount);
 }
 
-int GPUInstGroup::WorldIndexOf(int eid) const {
-  if (mWorldCount == 1) return 0;
-  const int* index = FindValue(mEidWorldMap, eid);
-  return index ? *index : -1;
+int GPUInstGroup::WorldIndexOf(int eid) const { return mWorldCount == 1 ? 0 : RecordedWorldOf(eid); }
+
+int GPUInstGroup::RecordedWorldOf(int eid) const {
+  return eid >= 0 && eid < std::ssize(mEidWorldMap) ? mEidWorldMap[eid] : -1;
 }
 
 }  // namespace XFrameWork

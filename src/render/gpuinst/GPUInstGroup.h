@@ -26,13 +26,15 @@ class GPUInstGroup final : public GPUInstWorldBase {
   // The same in all its worlds. An unknown name is logged, and gives -1.
   int PropToIndex(const std::string& propName) const;
 
-  int EntityCount() const { return static_cast<int>(mEidWorldMap.size()); }
+  int EntityCount() const { return mEntityCount; }
   int WorldCount() const { return mWorldCount; }
 
  private:
   std::span<const std::unique_ptr<GPUInstWorld>> WorldsInUse() const;
   // -1 when GetWorld has no answer.
   int WorldIndexOf(int eid) const;
+  int RecordedWorldOf(int eid) const;
+  void ForgetWorlds();
   void AddWorld();
   void FillHoleFromTail(int worldIndex, int eid);
   void DropEmptyTail();
@@ -41,7 +43,9 @@ class GPUInstGroup final : public GPUInstWorldBase {
   // Those from mWorldCount on are empty, and kept for reuse.
   std::vector<std::unique_ptr<GPUInstWorld>> mWorldGroup;
   std::vector<std::unique_ptr<EntityHandle>> mEntityHandle;
-  std::unordered_map<int, int> mEidWorldMap;
+  int mEntityCount = 0;
+  // By entity id, which the pool keeps small; -1 for the ids of others. Every setter passes through it.
+  std::vector<int> mEidWorldMap;
 };
 
 }  // namespace XFrameWork
