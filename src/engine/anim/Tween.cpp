@@ -1,9 +1,12 @@
 #include "engine/anim/Tween.h"
 
 #include "engine/base/Log.h"
+#include "engine/gfx/SpriteRenderer.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Time.h"
 #include "engine/script/Class.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 
 namespace Engine {
 namespace {
@@ -58,6 +61,23 @@ TweenPtr Tween::LocalMove(Transform& transform, Vector3 to, float duration) {
 
 TweenPtr Tween::Scale(Transform& transform, Vector3 to, float duration) {
   return TweenTransform(transform, &Transform::LocalScale, &Transform::SetLocalScale, to, duration);
+}
+
+TweenPtr Tween::Fade(Component& target, float to, float duration) {
+  const auto fade = [&](std::function<float()> get, std::function<void(float)> set) {
+    return To<float>(target, std::move(get), std::move(set), to, duration);
+  };
+  if (auto* graphic = dynamic_cast<Graphic*>(&target)) {
+    return fade([=] { return graphic->GetColor().a; },
+                [=](float alpha) { graphic->SetColor(graphic->GetColor().WithAlpha(alpha)); });
+  }
+  if (auto* group = dynamic_cast<CanvasGroup*>(&target)) {
+    return fade([=] { return group->Alpha(); }, [=](float alpha) { group->SetAlpha(alpha); });
+  }
+  if (auto* sprite = dynamic_cast<SpriteRenderer*>(&target)) {
+    return fade([=] { return sprite->color.a; }, [=](float alpha) { sprite->color.a = alpha; });
+  }
+  throw TypeError(target.ToString() + " has no alpha to fade");
 }
 
 TweenPtr Tween::SetEase(Ease ease) {
@@ -226,6 +246,7 @@ void Tween::Describe(Class<Tween>& c) {
   c.Method<[](Transform& transform, float to, float duration) {
     return Scale(transform, Vector3(to), duration);
   }>("Scale");
+  c.Method<&Tween::Fade>("Fade");
   c.Method<&Tween::KillAll>("KillAll");
 
   c.Method<Overload<Ease>(&Tween::SetEase)>("SetEase");

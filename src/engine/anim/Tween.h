@@ -33,6 +33,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   static TweenPtr Move(Transform& transform, Vector3 to, float duration);
   static TweenPtr LocalMove(Transform& transform, Vector3 to, float duration);
   static TweenPtr Scale(Transform& transform, Vector3 to, float duration);
+  // The alpha of a UI graphic, a canvas group or a sprite renderer; a TypeError for any other component.
+  static TweenPtr Fade(Component& target, float to, float duration);
 
   // Without completing them.
   static void KillAll();

@@ -65,6 +65,16 @@ TEST_F(Tweens, PauseRestartAndTimeScale) {
   EXPECT_THAT(values, ElementsAre(FloatNear(3, 1e-5), 4, FloatNear(3, 1e-5)));
 }
 
+TEST_F(Tweens, FadeChangesOnlyTheAlpha) {
+  Eval(R"(
+    local function add(class) return Engine.SceneObject.New():AddComponent(class) end
+    image, group, sprite = add(Engine.UIImage), add(Engine.CanvasGroup), add(Engine.SpriteRenderer)
+    for _, target in ipairs{image, group, sprite} do Engine.Tween.Fade(target, 0.25, 0.1) end)");
+  RunSeconds(0.1f);
+  EXPECT_EQ(Eval("return image.color.r, image.color.a, group.alpha, sprite.color.a"), "1 0.25 0.25 0.25");
+  EXPECT_THAT(ErrorOf("Engine.Tween.Fade(image.transform, 0, 1)"), HasSubstr("no alpha"));
+}
+
 TEST_F(Tweens, ScriptsMayFailAndKillFromCallbacks) {
   Eval(R"(
     calls = 0
