@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include "engine/base/Files.h"
 #include "engine/base/ToText.h"
 #include "engine/gfx/Image.h"
 #include "support/Paths.h"
@@ -77,6 +78,21 @@ TEST_F(Programs, TheSampleGamesWindowOpensScrollsAndTakesFewDraws) {
       assert(Realm.root:GetComponent(Engine.Canvas).batchCount <= 6)
       Test.Press(Engine.Key.Escape)
       Test.Equal(Realm.window.sceneObject.activeSelf, false)
+    end))");
+  EXPECT_EQ(Run("tolvo-scripttest", "game -resolution 270,480"), 0) << output;
+}
+
+TEST_F(Programs, TheFirstGameIsTheReadmesAndCountsTaps) {
+  const auto textOf = [](const char* file) {
+    return std::string(AsText(ReadFile(Testing::SourcePath(file).string())));
+  };
+  const std::string game = textOf("examples/first/lua/main.lua");
+  EXPECT_THAT(textOf("README.md"), HasSubstr(game));
+  scratch.Write("game/lua/main.lua", game + R"(
+    Test.Case("tap", function()
+      Test.WaitFrames(2)
+      Test.Tap{x = 100, y = 100}
+      Test.Equal(label.text, "Gold: 1")
     end))");
   EXPECT_EQ(Run("tolvo-scripttest", "game -resolution 270,480"), 0) << output;
 }
