@@ -36,7 +36,8 @@ end)
 )lua";
 
 Task RunCoroutine(LuaFunction resume) {
-  while (const auto seconds = resume.Call<std::optional<float>>()) co_await Seconds(*seconds);
+  std::optional<float> seconds;
+  while ((seconds = resume.Call<std::optional<float>>())) co_await Seconds(*seconds);
 }
 
 }  // namespace

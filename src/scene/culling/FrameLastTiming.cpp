@@ -28,7 +28,8 @@ bool FrameLastTiming::IsOverBudget() const {
 
 Task FrameLastTiming::RunPasses() {
   co_await EndOfFrame();
-  while (auto next = _endOfFrameDelegates.First()) {
+  while (_endOfFrameDelegates.First()) {
+    auto next = _endOfFrameDelegates.First();
     while (next) {
       const auto entry = next;
       const bool isLive = !_endOfFrameRemoved.contains(entry->key);
