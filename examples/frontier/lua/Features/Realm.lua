@@ -1,4 +1,5 @@
--- The realm's window: a carousel of the great houses, a grid of the stores, and the ranking of 10,000 lords.
+-- The realm's window: a carousel of the great houses, a grid of the stores, the ranking of 10,000 lords, and
+-- a chat line.
 -- `Realm.window` is its transform once it has loaded.
 local Color = Engine.Color
 local List, Carousel = XFrameWork.XUIScrollRect, XFrameWork.XUICircleScroll
@@ -80,6 +81,16 @@ local function fillCarousel(view)
   carousel:InitItemList()
 end
 
+-- What was said last stays in the empty line, as its hint.
+local function connectChat(line)
+  local field = line:GetComponent(XFrameWork.XUIInputField)
+  field.onSubmit:Add(function(message)
+    if message == "" then return end
+    field:SetPlaceHolderText("You: " .. message)
+    field.text = ""
+  end)
+end
+
 function Realm:SetOpen(isOpen)
   self.window.sceneObject:SetActive(isOpen)
   imageAt(self.switch.transform, "Icon").sprite = isOpen and sprites.close or sprites.crown
@@ -95,6 +106,7 @@ function Realm:Build(template)
   self.window = self.root.transform:Find("Window")
   self.switch = self.root.transform:Find("Switch"):GetComponent(Engine.Toggle)
   self.switch.onValueChanged:Add(function(isOn) self:SetOpen(isOn) end)
+  connectChat(self.window:Find("Footer"))
   LateUpdateBeat:Add(function()
     if self.switch.isOn then scaleCards(self.window:Find("Houses")) end
   end)
