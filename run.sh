@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Builds the programs, packs the sample game and plays it. Arguments go to the player, which runs in the packed
-# game's folder, build/frontier: a relative path in them starts there. With no display it plays a few
-# seconds without a window, and saves the last frame.
+# Builds the programs, generates and packs the sample game and plays it. Arguments go to the player, which runs in
+# the packed game's folder, build/frontier: a relative path in them starts there. With no display it plays
+# a few seconds without a window, and saves the last frame.
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/build.sh release tolvo-pack tolvo-player
+scripts/build.sh release frontier-generate tolvo-pack tolvo-player
 bin=$PWD/build/release/bin
-"$bin/tolvo-pack" examples/frontier build/frontier
+rm -rf build/frontier-source
+"$bin/frontier-generate" examples/frontier build/frontier-source
+"$bin/tolvo-pack" build/frontier-source build/frontier
 cd build/frontier
 if [[ -n ${DISPLAY:-}${WAYLAND_DISPLAY:-} || " $* " == *" --help "* ]]; then
   exec "$bin/tolvo-player" "$@"

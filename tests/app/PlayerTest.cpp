@@ -23,13 +23,22 @@ class Programs : public Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
+  // Makes the folder "game": the sample with a small map, and `script` at the end of its main.lua.
+  void MakeSample(const std::string& script = "") {
+    ASSERT_EQ(Run("frontier-generate",
+                  Concat('\'', Testing::SourcePath("examples/frontier").string(), "' game 160")),
+              0)
+        << output;
+    scratch.Write("game/lua/main.lua", scratch.Read("game/lua/main.lua") + script);
+  }
+
   Testing::ScratchFolder scratch;
   std::string output;
 };
 
 TEST_F(Programs, TheSampleGamePacksAndPlaysWithoutAComplaint) {
-  ASSERT_EQ(Run("tolvo-pack", Concat('\'', Testing::SourcePath("examples/frontier").string(), "' .")), 0)
-      << output;
+  MakeSample();
+  ASSERT_EQ(Run("tolvo-pack", "game ."), 0) << output;
   ASSERT_EQ(Run("tolvo-player",
                 "-headless 1 -frames 100 -step 0.02 -resolution 270,480 -lng French -capture last.png"),
             0)
@@ -43,9 +52,7 @@ TEST_F(Programs, TheSampleGamePacksAndPlaysWithoutAComplaint) {
 }
 
 TEST_F(Programs, TheSampleGameLogsInAlsoAfterALostConnectionAndAReboot) {
-  std::filesystem::copy(Testing::SourcePath("examples/frontier"), scratch.Path("game"),
-                        std::filesystem::copy_options::recursive);
-  scratch.Write("game/lua/main.lua", scratch.Read("game/lua/main.lua") + R"(
+  MakeSample(R"(
     local Login = require "Features.Login"
     local function waitForLogin()
       Test.WaitUntil(function() return Login.profile end)
@@ -63,9 +70,7 @@ TEST_F(Programs, TheSampleGameLogsInAlsoAfterALostConnectionAndAReboot) {
 }
 
 TEST_F(Programs, TheSampleGamesWindowOpensScrollsAndTakesFewDraws) {
-  std::filesystem::copy(Testing::SourcePath("examples/frontier"), scratch.Path("game"),
-                        std::filesystem::copy_options::recursive);
-  scratch.Write("game/lua/main.lua", scratch.Read("game/lua/main.lua") + R"(
+  MakeSample(R"(
     local Realm = require "Features.Realm"
     Test.Case("window", function()
       Test.WaitUntil(function() return Realm.window end)
@@ -95,6 +100,43 @@ TEST_F(Programs, TheFirstGameIsTheReadmesAndCountsTaps) {
       Test.Equal(label.text, "Gold: 1")
     end))");
   EXPECT_EQ(Run("tolvo-scripttest", "game -resolution 270,480"), 0) << output;
+}
+
+TEST_F(Programs, TheSampleGamesMapAnswersTapsPansAndZooms) {
+  MakeSample(R"(
+    local World = require "Features.World"
+    local function survey(x, y)
+      Test.Tap {x = x, y = y, z = 0}
+      Test.WaitFrames(2)
+      return World.caption.text
+    end
+    Test.Case("map", function()
+      Test.WaitUntil(function() return World.isLoaded end)
+      Test.WaitFrames(10)
+      -- A unit is four pixels, and the view starts on a castle.
+      local view = World.view
+      assert(survey(60, 120):match("^Coldwater .*blocked"), World.caption.text)
+      assert(survey(60, 96):match("^Coldwater .*walkable"), World.caption.text)
+
+      local z = view.z
+      Test.Drag({x = 30, y = 200, z = 0}, {x = 30, y = 80, z = 0}, 10)
+      assert(math.abs(view.z - z - 30) < 7, view.z - z)
+      Test.Scroll {x = 0, y = -20}
+      Test.WaitFrames(2)
+      Test.Equal(view.zoom, 80)
+      for finger = 0, 1 do Test.TouchDown(finger, {x = 60, y = 110 + finger * 40}) end
+      for step = 1, 6 do
+        Test.WaitFrames(1)
+        for finger = 0, 1 do Test.TouchMove(finger, {x = 60, y = 130 + (finger - 0.5) * (40 + step * 20)}) end
+      end
+      for finger = 0, 1 do Test.TouchUp(finger) end
+      Test.WaitFrames(3)
+      assert(view.zoom < 50, view.zoom)
+
+      view:Show(1, 80, 10)
+      assert(survey(60, 120):match("^The open sea .*blocked"), World.caption.text)
+    end))");
+  EXPECT_EQ(Run("tolvo-scripttest", "game -resolution 120,240"), 0) << output;
 }
 
 TEST_F(Programs, ThePlayerFailsWithoutAGameAndNamesABadOption) {

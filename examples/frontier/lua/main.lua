@@ -14,5 +14,6 @@ XFrameWork.XLuaManager.BindLua_LGameInterface(Game)
 Game:Start {
   "Welcome",
   "Login",
+  "World",
   "Realm",
 }

@@ -1,4 +1,4 @@
--- The game's way to its assets. The framework loads through the six Async_ functions too, so the game decides
+-- The game's way to its assets. The framework loads through six of these functions too, so the game decides
 -- in which groups the bundles are held.
 --
 -- `path` names a bundle, by its folder or its one file, and `name` an asset in it. `done` may be nil.
@@ -41,6 +41,10 @@ end
 
 function ResUtil.Async_LoadTextAsset(path, name, done, tag)
   load(Finder.Async_FindTextAsset, path, name, done, tag)
+end
+
+function ResUtil.Async_LoadAudio(path, name, done, tag)
+  load(Finder.Async_FindAudio, path, name, done, tag)
 end
 
 -- These two answer done(asset, name, bundle name).
