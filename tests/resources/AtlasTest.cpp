@@ -2,6 +2,7 @@
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/scene/Time.h"
 #include "resources/XResourceFinder.h"
+#include "resources/atlas/ParticleSystemSpriteLoader.h"
 #include "resources/atlas/SpriteRendererLoader.h"
 
 namespace {
@@ -52,6 +53,16 @@ TEST_F(Atlases, AnAtlasIsLoadedForItsFirstUserAndGoesAWhileAfterItsLast) {
   RunSeconds(19);
   EXPECT_EQ(Counts(), "ui_atlas_common 1/0/0");
   RunSeconds(2);
+  EXPECT_EQ(Counts(), "");
+}
+
+TEST_F(Atlases, AParticleSheetHoldsTheAtlasOfItsFirstSprite) {
+  const auto system = Spawn<ParticleSystem>();
+  system->GetSceneObject()->AddComponent<ParticleSystemSpriteLoader>()->SetSprite(StandIn("gem"));
+  RunFrames(3);
+  EXPECT_EQ(system->GetSprite(0), AtlasManager::TryGetSprite("gem"));
+  DestroyNow(system->GetSceneObject());
+  RunSeconds(21);
   EXPECT_EQ(Counts(), "");
 }
 
