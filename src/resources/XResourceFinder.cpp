@@ -1,10 +1,13 @@
 #include "resources/XResourceFinder.h"
 
+#include "engine/anim/PlayableAsset.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/VideoClip.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/gfx/Material.h"
 #include "engine/script/Class.h"
+#include "engine/text/FontAsset.h"
+#include "engine/text/TextSettings.h"
 #include "resources/XResourceManager.h"
 #include "resources/XResourceUtil.h"
 #include "resources/atlas/XAtlasManager.h"
@@ -16,8 +19,6 @@ using namespace Engine;
 using Finder = XResourceFinder;
 using Text = Finder::Text;
 using ScriptFunction = Finder::ScriptFunction;
-
-const ClassInfo& Named(std::string_view className) { return Require(FindClass(className), className); }
 
 Finder::Found Find(const ClassInfo& type, Text path, Text name, Text tag) {
   const auto manager = XResourceManager::Instance();
@@ -67,11 +68,11 @@ Finder::Found Finder::Sync_FindTextAsset(Text path, Text name, Text tag) {
 }
 
 Finder::Found Finder::Sync_FindFontAsset(Text path, Text name, Text tag) {
-  return Find(Named("Engine.FontAsset"), path, name, tag);
+  return Find(ClassOf<FontAsset>(), path, name, tag);
 }
 
 Finder::Found Finder::Sync_FindTextSettings(Text path, Text name, Text tag) {
-  return Find(Named("Engine.TextSettings"), path, name, tag);
+  return Find(ClassOf<TextSettings>(), path, name, tag);
 }
 
 Finder::Found Finder::Sync_FindMaterial(Text path, Text name, Text tag) {
@@ -99,7 +100,7 @@ Finder::Found Finder::Sync_FindTexture(Text path, Text name, Text tag) {
 }
 
 Finder::Found Finder::Sync_FindPlayableAsset(Text path, Text name, Text tag) {
-  return Find(Named("Engine.PlayableAsset"), path, name, tag);
+  return Find(ClassOf<PlayableAsset>(), path, name, tag);
 }
 
 Finder::Found Finder::Sync_FindShader(Text path, Text name, Text tag) {
@@ -117,7 +118,7 @@ void Finder::Async_FindTextAsset(Text path, Text name, ScriptFunction func, Scri
 
 void Finder::Async_FindFontAsset(Text path, Text name, ScriptFunction func, ScriptFunction extra, Text tag,
                                  int batch) {
-  FindAsync(Named("Engine.FontAsset"), path, name, func, extra, tag, batch);
+  FindAsync(ClassOf<FontAsset>(), path, name, func, extra, tag, batch);
 }
 
 void Finder::Async_FindMaterial(Text path, Text name, ScriptFunction func, ScriptFunction extra, Text tag,
@@ -152,7 +153,7 @@ void Finder::Async_FindTexture(Text path, Text name, ScriptFunction func, Script
 
 void Finder::Async_FindPlayableAsset(Text path, Text name, ScriptFunction func, ScriptFunction extra,
                                      Text tag, int batch) {
-  FindAsync(Named("Engine.PlayableAsset"), path, name, func, extra, tag, batch);
+  FindAsync(ClassOf<PlayableAsset>(), path, name, func, extra, tag, batch);
 }
 
 void Finder::ASync_FindShader(Text path, Text name, ScriptFunction func, ScriptFunction extra, Text tag,
