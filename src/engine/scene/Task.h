@@ -85,8 +85,10 @@ class Task::promise_type {
   promise_type() = default;
   template <class First, class... Others>
   promise_type(First& first, Others&...) {
-    if constexpr (std::is_base_of_v<Object, First>) {
-      mSubject = const_cast<std::remove_const_t<First>*>(&first);
+    // For a member function, g++ 12 deduces First as a reference.
+    using Subject = std::remove_cvref_t<First>;
+    if constexpr (std::is_base_of_v<Object, Subject>) {
+      mSubject = const_cast<Subject*>(&first);
     } else if constexpr (requires { first.weak_from_this(); }) {
       mKept = first.weak_from_this().lock();
     }
