@@ -34,6 +34,10 @@ vec3 WorldAt(vec2 screenUV, float depth) {
   vec4 world = _ScreenToWorld * vec4(vec3(screenUV, depth) * 2.0 - 1.0, 1.0);
   return world.xyz / world.w;
 }
+vec3 GroundAt(vec2 screenUV, float depth) {
+  vec3 near = WorldAt(screenUV, 0.0), seen = WorldAt(screenUV, depth);
+  return depth == 1.0 && near.y * seen.y < 0.0 ? mix(near, seen, near.y / (near.y - seen.y)) : seen;
+}
 )";
 
 constexpr std::string_view kVertexPrelude = R"(

@@ -111,7 +111,7 @@ void RenderContext::DrawScene() {
   };
   runPassesBefore(PassEvent::kAfterOpaque);
   DrawRenderers({.maxQueue = RenderQueue::kLastOpaque});
-  runPassesBefore(PassEvent::kAfterTransparent);
+  runPassesBefore(PassEvent::kBeforeTransparent + 1);
   DrawRenderers({.sorting = DrawSettings::Sorting::Transparent, .minQueue = RenderQueue::kLastOpaque + 1});
   runPassesBefore(INT64_MAX);
 }

@@ -9,8 +9,8 @@ namespace Engine {
 class RenderContext;
 class RenderFeature;
 
-// A camera draws its opaque things before kAfterOpaque and its transparent ones before kAfterTransparent. Its
-// uber material and image effects follow all passes.
+// A camera draws its opaque things before kAfterOpaque, and its transparent ones right after the passes of
+// kBeforeTransparent. Its uber material and image effects follow all passes.
 namespace PassEvent {
 inline constexpr int kBeforeRendering = 0;
 inline constexpr int kBeforeOpaque = 250;

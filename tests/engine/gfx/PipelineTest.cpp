@@ -87,14 +87,14 @@ TEST_F(PipelineTest, PassesRunByEventAroundTheSceneAndAFailureStopsNoOther) {
   AddQuad(kAll, kRed);
   AddSprite(kAll, kGreen, -1);
   std::vector<std::pair<int, Color>> seen;
-  for (int event : {550, 454, 300, 299})
+  for (int event : {454, 450, 300, 299})
     AddPass(event, [&, event](RenderContext&) {
       seen.emplace_back(event, Graphics::ReadPixels({8, 8, 1, 1}).Get(0, 0).ToColor());
     });
   AddPass(0, [](RenderContext& context) { context.GetCamera().Render(); });
   DrawFrame();
-  EXPECT_THAT(seen, ElementsAre(std::pair(299, kBlack), std::pair(300, kRed), std::pair(454, kRed),
-                                std::pair(550, kGreen)));
+  EXPECT_THAT(seen, ElementsAre(std::pair(299, kBlack), std::pair(300, kRed), std::pair(450, kRed),
+                                std::pair(454, kGreen)));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("already drawing")));
 
   feature->SetActive(false);
