@@ -59,28 +59,6 @@ void XRenderManager::InitPipeline(const Handle<PipelineAsset>& asset,
   ResetUberPostMaterial();
 }
 
-void XRenderManager::UpdatePipeline() {
-  if (!pipelineAsset) return;
-  if (Pipeline::QualityAsset() && Pipeline::QualityAsset() != pipelineAsset) {
-    m_PreviousPipelineAsset = Pipeline::QualityAsset();
-    m_OverrodeQualitySettings = true;
-    Pipeline::SetQualityAsset(pipelineAsset);
-  } else if (Pipeline::DefaultAsset() != pipelineAsset) {
-    m_PreviousPipelineAsset = Pipeline::DefaultAsset();
-    m_OverrodeQualitySettings = false;
-    Pipeline::SetDefaultAsset(pipelineAsset);
-  }
-}
-
-void XRenderManager::ResetPipeline() {
-  if (!m_PreviousPipelineAsset) return;
-  if (m_OverrodeQualitySettings) {
-    Pipeline::SetQualityAsset(m_PreviousPipelineAsset);
-  } else {
-    Pipeline::SetDefaultAsset(m_PreviousPipelineAsset);
-  }
-}
-
 void XRenderManager::AddRendererFeature(const std::string& name, const Handle<RenderFeature>& feature) {
   if (GetRenderFeature(name)) return;
   gRendererFeatures.insert_or_assign(name, feature);

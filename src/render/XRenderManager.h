@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/gfx/Pipeline.h"
+#include "render/PipelineOverride.h"
 #include "shell/XUManager.h"
 
 namespace Engine {
@@ -14,6 +14,7 @@ class XRenderManager final : public XUManager {
  public:
   using Color = Engine::Color;
   using Vector3 = Engine::Vector3;
+  using Text = const std::string&;
 
   static inline Engine::Handle<XRenderManager> gInstance;
   static Engine::Handle<XRenderManager> Instance() { return gInstance; }
@@ -21,9 +22,9 @@ class XRenderManager final : public XUManager {
   // With names in `renderFeatures`, exactly those features are on, also among the ones that register later.
   void InitPipeline(const Engine::Handle<Engine::PipelineAsset>& asset,
                     const std::vector<std::string>& renderFeatures);
-  void UpdatePipeline();
+  void UpdatePipeline() { mOverride.Install(pipelineAsset); }
   // Puts back the asset that the last install replaced.
-  void ResetPipeline();
+  void ResetPipeline() { mOverride.Restore(); }
 
   // The registry outlives the manager and every reboot. The first feature of a name wins, while it lives.
   static void AddRendererFeature(const std::string& name,
@@ -54,6 +55,33 @@ class XRenderManager final : public XUManager {
   void SetToonShadowY(float shadowY, float worldY);
   void SetToonShadowLightOffset(Vector3 offset);
 
+  // These go to the screen feature of that name. Without one of their kind they do nothing, and give -1,
+  // false or "".
+  void ScreenLightMask_SetMaskColor(Text name, Color color);
+  void ScreenLightMask_SetMaskIntensity(Text name, float intensity);
+  int ScreenLightMask_AddLight(Text name, Text key, float posX, float posZ, float nearRange, float farRange);
+  int ScreenLightMask_AddLight(Text name, Text key, float posX, float posZ, float xLength, float zLength,
+                               float smooth, float rotate);
+  void ScreenLightMask_RemoveLight(Text name, Text key);
+  void ScreenLightMask_ClearLight(Text name);
+  void ScreenLightMask_SetLightPos(Text name, Text key, float posX, float posZ);
+  void ScreenLightMask_SetLightRange(Text name, Text key, float nearRange, float farRange, float smooth);
+  bool ScreenLightMask_HasLight(Text name, Text key);
+  std::string ScreenLightMask_GetAllLightInfo(Text name);
+  void ScreenFog_SetConst(Text name, const Engine::Handle<Engine::Texture>& fogTexture);
+  void ScreenFog_SetClip(Text name, float fogClipAlpha);
+  void ScreenFog_SetFog(Text name, float intensity, Color color, Engine::Vector4 tiling,
+                        Engine::Vector4 speed);
+  void ScreenFog_SetEmission(Text name, Color emissionColor, float emissionIntensity);
+  void ScreenFog_SetFogWeatherIntensity(Text name, float intensity);
+  void ScreenFog_SetMask(Text name, const Engine::Handle<Engine::Texture>& maskTexture, Vector3 maskChannel);
+  void ScreenFog_SetMaskChannel(Text name, Vector3 maskChannel);
+  void SetScreenTopFogColor(Text name, Color color);
+  void SetScreenTopFogIntensity(Text name, float fogStart, float fogEnd, float fogIntensity);
+  // Fades the values, and leaves the switch alone. A fade that it cuts short never calls back.
+  void ShowScreenTopFog(Text name, Color color, float fogStart, float fogEnd, float fogIntensity,
+                        float duration, Engine::Callback<void()> endCall);
+
   void OnCreate() override;
   void OnDestroy() override;
 
@@ -64,9 +92,8 @@ class XRenderManager final : public XUManager {
  private:
   void UpdateUberShader();
 
-  Engine::Handle<Engine::PipelineAsset> m_PreviousPipelineAsset;
-  // Whether that one was the quality level's, and not the default.
-  bool m_OverrodeQualitySettings = false;
+  PipelineOverride mOverride;
+  Engine::Task mCoScreenTopFog;
   std::string m_UberPostName = "XShader/UberPost";
   Engine::Handle<Engine::Material> m_uberMaterial;
   std::unordered_map<std::string, Engine::Handle<Engine::Shader>> mShaderLib;
