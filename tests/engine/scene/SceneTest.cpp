@@ -233,7 +233,7 @@ Task Catching(Task child) {
 struct Worker : Component {
   Task Work() {
     co_await NextFrame();
-    gJournal += Name();
+    gJournal += "worked ";
   }
 };
 ENGINE_CLASS(Worker);
