@@ -1,5 +1,7 @@
 -- Reboots again and again with work of every kind in flight: none of it may reach the next state, or pile up.
 local BOOTS, WARM_BOOTS, BYTES_PER_BOOT = 40, 10, 256
+-- Work on other threads can hold a buffer at the moment of a reading: the least of a few readings is the level.
+local READINGS = 5
 
 local ResUtil = require "App.ResUtil"
 local Finder = XFrameWork.XResourceFinder
@@ -35,8 +37,11 @@ Engine.Time.scale = 100
 for _ = 1, BOOTS do
   Test.Case("boot " .. boot, function()
     Test.TakeLines()
-    if boot == WARM_BOOTS then Test.kept.heap = Test.HeapBytes() end
-    if boot == BOOTS then Test.kept.growth = Test.HeapBytes() - Test.kept.heap end
+    local function lowest(key)
+      Test.kept[key] = math.min(Test.kept[key] or math.huge, Test.HeapBytes())
+    end
+    if boot > WARM_BOOTS - READINGS and boot <= WARM_BOOTS then lowest("before") end
+    if boot > BOOTS - READINGS then lowest("after") end
 
     -- Every other boot goes down with its bundles open, the rest while they open.
     if boot % 2 == 0 then
@@ -51,5 +56,6 @@ end
 
 Test.Case("memory stays flat", function()
   Test.Equal(boot, BOOTS + 1)
-  assert(Test.kept.growth < (BOOTS - WARM_BOOTS) * BYTES_PER_BOOT, "grew by " .. Test.kept.growth .. " bytes")
+  local growth = Test.kept.after - Test.kept.before
+  assert(growth < (BOOTS - WARM_BOOTS) * BYTES_PER_BOOT, "grew by " .. growth .. " bytes")
 end)
