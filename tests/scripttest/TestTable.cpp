@@ -134,6 +134,19 @@ double HeapBytes() {
   return heap.uordblks + heap.hblkhd;
 }
 
+// What a long run must not pile up.
+std::map<std::string, double> Resources() {
+  const auto count = [](const char* folder) {
+    return double(std::distance(std::filesystem::directory_iterator(folder), {}));
+  };
+  const Graphics::Statistics& graphics = Graphics::GetStatistics();
+  return {{"heap", HeapBytes()},
+          {"threads", count("/proc/self/task")},
+          {"descriptors", count("/proc/self/fd")},
+          {"glObjects", double(graphics.liveObjects)},
+          {"textureBytes", double(graphics.textureBytes)}};
+}
+
 Color Pixel(int x, int y) { return Graphics::CaptureScreen().Get(x, y).ToColor(); }
 void Capture(const std::string& path) { ReplaceFile(path, Graphics::CaptureScreen().EncodePng()); }
 
@@ -176,6 +189,7 @@ void TestTable::Describe(Class<TestTable>& c) {
   c.Method<&Capture>("Capture");
   c.Method<&Loudness>("Loudness");
   c.Method<&HeapBytes>("HeapBytes");
+  c.Method<&Resources>("Resources");
 
   c.Method<&InputFeed::TouchDown>("TouchDown");
   c.Method<&InputFeed::TouchMove>("TouchMove");

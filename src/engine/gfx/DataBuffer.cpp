@@ -10,7 +10,9 @@
 namespace Engine {
 
 FloatArray::~FloatArray() {
-  if (mBuffer) glDeleteBuffers(1, &mBuffer);
+  if (!mBuffer) return;
+  glDeleteBuffers(1, &mBuffer);
+  --Device::Counters().liveObjects;
 }
 
 bool FloatArray::Holds(std::span<const float> values) const {
@@ -26,7 +28,10 @@ void FloatArray::Assign(std::span<const float> values) {
 
 unsigned FloatArray::Prepare(size_t minBytes) {
   if (mBuffer && mUploadedStamp == mStamp && mUploadedBytes >= minBytes) return mBuffer;
-  if (!mBuffer) glGenBuffers(1, &mBuffer);
+  if (!mBuffer) {
+    glGenBuffers(1, &mBuffer);
+    ++Device::Counters().liveObjects;
+  }
 
   std::vector<float> padded;
   std::span<const float> values = mValues;

@@ -452,6 +452,7 @@ unsigned NewTexture() {
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
   ++gCounters.texturesMade;
+  ++gCounters.liveObjects;
   return texture;
 }
 

@@ -14,6 +14,8 @@ class Graphics {
     int64_t texturesMade = 0;
     int64_t programsCompiled = 0;
     int64_t textureBytes = 0;
+    // Textures, buffers, framebuffers and programs that are alive, besides the few that the context keeps.
+    int64_t liveObjects = 0;
   };
 
   // Makes the context, for those who query GL themselves. They must leave its state as they found it.

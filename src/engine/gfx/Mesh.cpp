@@ -177,6 +177,7 @@ void Mesh::Upload() {
   if (!mVertexBuffer) {
     glGenBuffers(1, &mVertexBuffer);
     glGenBuffers(1, &mIndexBuffer);
+    Device::Counters().liveObjects += 2;
   }
   static std::vector<uint32_t> joined;
   joined.clear();
@@ -191,6 +192,7 @@ void Mesh::OnDestroy() {
   if (!mVertexBuffer) return;
   glDeleteBuffers(1, &mVertexBuffer);
   glDeleteBuffers(1, &mIndexBuffer);
+  Device::Counters().liveObjects -= 2;
 }
 
 void Mesh::Describe(Class<Mesh, Asset>& c) {

@@ -148,12 +148,16 @@ Program::Program(std::string_view defines, std::string_view common, const Shader
   Link(program);
 
   name = std::exchange(program, 0);
+  ++Device::Counters().liveObjects;
   FindUniforms();
   FindAttributes();
   FindBlocks();
 }
 
-Program::~Program() { glDeleteProgram(name); }
+Program::~Program() {
+  glDeleteProgram(name);
+  --Device::Counters().liveObjects;
+}
 
 void Program::FindUniforms() {
   glUseProgram(name);

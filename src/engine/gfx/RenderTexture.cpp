@@ -48,6 +48,7 @@ Storage MakeStorage(const StorageKind& kind) {
   storage.color = Attach(GL_COLOR_ATTACHMENT0, kind.format == TextureFormat::R8 ? GL_R8 : GL_RGBA8, kind);
   if (kind.hasDepth) storage.depth = Attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, kind);
   Device::Counters().textureBytes += kind.Bytes();
+  ++Device::Counters().liveObjects;
   return storage;
 }
 
@@ -68,6 +69,7 @@ void AgePool(int frames) {
     glDeleteTextures(1, &pooled.storage.color);
     glDeleteTextures(1, &pooled.storage.depth);
     Device::Counters().textureBytes -= pooled.kind.Bytes();
+    Device::Counters().liveObjects -= 2 + pooled.kind.hasDepth;
   }
   std::erase_if(gPool, [](const Pooled& pooled) { return pooled.idleFrames >= kIdleFrames; });
 }

@@ -113,6 +113,7 @@ void ImageTexture::ReleaseStorage() {
   glDeleteTextures(1, &mStorage);
   mStorage = 0;
   Device::Counters().textureBytes -= mImage.Data().size();
+  --Device::Counters().liveObjects;
 }
 
 void ImageTexture::Describe(Class<ImageTexture, Texture>& c) {
