@@ -1,40 +1,13 @@
-#include <gmock/gmock.h>
-#include <sys/wait.h>
-
+#include "app/Programs.h"
 #include "engine/base/Files.h"
-#include "engine/base/ToText.h"
 #include "engine/gfx/Image.h"
-#include "support/Paths.h"
 
 namespace {
 
 using namespace Engine;
 using namespace testing;
 
-class Programs : public Test {
- public:
-  // Runs one of the built programs in the scratch folder, and gives its exit code.
-  int Run(std::string_view program, std::string_view arguments) {
-    const std::string command =
-        Concat("cd '", scratch.Path(), "' && '", (Testing::BuildPath("bin") / program).string(), "' ",
-               arguments, " >output.txt 2>&1");
-    const int status = std::system(command.c_str());
-    output = scratch.Read("output.txt");
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
-  // Makes the folder "game": the sample with a small map, and `script` at the end of its main.lua.
-  void MakeSample(const std::string& script = "") {
-    ASSERT_EQ(Run("frontier-generate",
-                  Concat('\'', Testing::SourcePath("examples/frontier").string(), "' game 160")),
-              0)
-        << output;
-    scratch.Write("game/lua/main.lua", scratch.Read("game/lua/main.lua") + script);
-  }
-
-  Testing::ScratchFolder scratch;
-  std::string output;
-};
+using Testing::Programs;
 
 TEST_F(Programs, TheSampleGamePacksAndPlaysWithoutAComplaint) {
   MakeSample();

@@ -10,6 +10,7 @@
 #include "engine/host/InputFeed.h"
 #include "engine/script/Class.h"
 #include "shell/lua/XLuaManager.h"
+#include "support/ScriptedKeyboard.h"
 
 // Defined under a sanitizer, whose allocator replaces the C library's.
 extern "C" [[gnu::weak]] size_t __sanitizer_get_current_allocated_bytes();
@@ -104,6 +105,8 @@ bool gFinished = false;
 int gNextCase = 1;
 int gBootCount = 0;
 std::map<std::string, double> gKept;
+// A phone's keyboard, which fields use under "android" and "ios".
+std::shared_ptr<ScriptedKeyboard> gKeyboard;
 
 std::vector<std::string> TakeLinesIf(const std::function<bool(LogType)>& wants) {
   const std::lock_guard lock(gLinesMutex);
@@ -134,6 +137,13 @@ double HeapBytes() {
   return heap.uordblks + heap.hblkhd;
 }
 
+// Types the whole text on the phone's keyboard, and with `done` closes it as its return key does.
+void KeyboardType(std::string text, bool done) {
+  if (!gKeyboard->IsActive()) throw InvalidOperationError("no field has opened the keyboard");
+  gKeyboard->SetText(std::move(text));
+  if (done) gKeyboard->status = SoftKeyboard::Status::Done;
+}
+
 // What a long run must not pile up.
 std::map<std::string, double> Resources() {
   const auto count = [](const char* folder) {
@@ -159,6 +169,7 @@ float Loudness() {
 }  // namespace
 
 void TestTable::Install() {
+  gKeyboard = ScriptedKeyboard::Install();
   gListener.emplace([](const LogEntry& entry) {
     const std::lock_guard lock(gLinesMutex);
     gLines.push_back({entry.type, entry.message});
@@ -190,6 +201,7 @@ void TestTable::Describe(Class<TestTable>& c) {
   c.Method<&Loudness>("Loudness");
   c.Method<&HeapBytes>("HeapBytes");
   c.Method<&Resources>("Resources");
+  c.Method<&KeyboardType>("KeyboardType", Defaults(false));
 
   c.Method<&InputFeed::TouchDown>("TouchDown");
   c.Method<&InputFeed::TouchMove>("TouchMove");
