@@ -436,6 +436,17 @@ void Present(RenderTexture& screen, PixelArea area) {
   Window::SwapBuffers();
 }
 
+void LimitFramesInFlight() {
+  static GLsync previous = nullptr;
+  if (!gStarted) return;
+  const GLsync current = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  if (previous) {
+    glClientWaitSync(previous, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+    glDeleteSync(previous);
+  }
+  previous = current;
+}
+
 void BeginGroup(const std::string& label) {
   constexpr GLenum kFromApplication = 0x824A;
   Graphics::Start();

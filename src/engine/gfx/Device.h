@@ -60,6 +60,10 @@ void Clear(RenderTexture& target, bool depth, bool color, Color background);
 void Copy(RenderTexture& source, PixelArea from, RenderTexture& destination, PixelArea to);
 // Shows the texture in that area of the window, with black around it.
 void Present(RenderTexture& screen, PixelArea area);
+// Waits until the frame before this one is drawn. The driver draws on threads of its own and keeps the
+// commands of every frame it has not drawn yet: without a display to wait for, an unpaced run would pile them
+// up.
+void LimitFramesInFlight();
 
 // Names a run of calls for graphics debuggers, where the driver has a way to.
 void BeginGroup(const std::string& label);

@@ -62,6 +62,7 @@ Handle<RenderTexture> Dimmed(RenderTexture& screen, float brightness) {
 }
 
 void ShowFrame() {
+  Device::LimitFramesInFlight();
   if (!Window::IsOpen()) return;
   const Handle<RenderTexture> screen = Graphics::ScreenTarget();
   const Rect area = Window::ScreenArea();

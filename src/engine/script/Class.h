@@ -87,6 +87,19 @@ namespace Script {
 template <class T>
 inline constexpr ScriptType kTypeOf{&Convert<T>::Name, &Convert<T>::Match};
 
+template <class Method>
+struct MemberOwnerOf;
+template <class R, class T, class... Params>
+struct MemberOwnerOf<R (T::*)(Params...)> {
+  using Type = T;
+};
+template <class R, class T, class... Params>
+struct MemberOwnerOf<R (T::*)(Params...) const> {
+  using Type = const T;
+};
+template <class Method>
+using MemberOwner = typename MemberOwnerOf<Method>::Type;
+
 // A way to call F: `Self` is the described class, which stands in for the class of an inherited member.
 template <class Self, class R, class... Params>
 struct Signature {
@@ -98,8 +111,11 @@ struct Signature {
   template <auto F>
   static int Invoke(lua_State* L) {
     if constexpr (std::is_member_function_pointer_v<decltype(F)>) {
+      // Through the member's own class: optimising, g++ 12 takes the call of an inherited member on the
+      // derived class for type punning.
       constexpr auto call = [](Self& self, auto&&... args) -> R {
-        return (self.*F)(std::forward<decltype(args)>(args)...);
+        MemberOwner<decltype(F)>& owner = self;
+        return (owner.*F)(std::forward<decltype(args)>(args)...);
       };
       return CallFromStack<R, Params...>(L, call, std::index_sequence_for<Params...>());
     } else {

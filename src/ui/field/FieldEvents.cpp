@@ -32,19 +32,11 @@ struct ValidationCallbacks {
   }
 };
 
-// Optimising, g++ 12 takes a call through a pointer to these inherited members for type punning.
-template <class List>
-struct Listeners {
-  static void Add(List& list, typename List::Handler handler) { list.Add(std::move(handler)); }
-  static bool Remove(List& list, typename List::Handler handler) { return list.Remove(handler); }
-  static void Clear(List& list) { list.Clear(); }
-};
-
 template <class List>
 void DescribeListeners(Class<List>& c) {
-  c.template Method<&Listeners<List>::Add>("Add");
-  c.template Method<&Listeners<List>::Remove>("Remove");
-  c.template Method<&Listeners<List>::Clear>("Clear");
+  c.template Method<&List::Add>("Add");
+  c.template Method<&List::Remove>("Remove");
+  c.template Method<&List::Clear>("Clear");
 }
 
 template <class List, const char* Path>
