@@ -7,6 +7,8 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/UIImage.h"
+#include "ui/controls/XUIButton.h"
+#include "ui/controls/XUIClickListener.h"
 #include "ui/scroll/XUIScrollRect.h"
 
 namespace {
@@ -95,5 +97,31 @@ void IdleUI(benchmark::State& state) {
   for (auto _ : state) frames.Run();
 }
 BENCHMARK(IdleUI);
+
+// Buttons and click listeners that nobody touches, each with a script handler, cost no allocation.
+void IdleButtons(benchmark::State& state) {
+  constexpr int kEach = 500;
+  Bench::Session session;
+  const auto canvas = SceneObject::New()->AddComponent<Canvas>();
+  session.Lua().Compile("handler = function() end").Call();
+  const auto handler = session.Lua().Globals().Get<XFrameWork::XUIButton::PointerHandler>("handler");
+  const auto listen = session.Lua().Globals().Get<XFrameWork::XUIClickListener::VoidDelegate>("handler");
+  for (int i = 0; i < kEach; ++i) {
+    const Vector2 at(i % 25 * 40 - 500, i / 25 * 40 - 400);
+    const auto button = AddChild<XFrameWork::XUIButton>(*canvas, "Button", {36, 36}, at);
+    button->GetSceneObject()->AddComponent<UIImage>();
+    button->OnClickHandler = handler;
+    button->SetIsPress(true);
+    const auto listener = AddChild<XFrameWork::XUIClickListener>(*canvas, "Listener", {36, 36}, at);
+    listener->GetSceneObject()->AddComponent<UIImage>();
+    listener->longPressThreshold = 0.5f;
+    listener->onClick = listen;
+  }
+  Frames frames;
+  for (int i = 0; i < 200; ++i) frames.Run();
+  const Bench::AllocationCounter allocations(state);
+  for (auto _ : state) frames.Run();
+}
+BENCHMARK(IdleButtons);
 
 }  // namespace

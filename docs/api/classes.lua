@@ -1100,6 +1100,8 @@ Engine.VideoClip = {}
 ---@field Regenerate fun(self: Engine.WorldText)
 Engine.WorldText = {}
 
+---@class UITweenAnimator : Engine.Component
+
 XApp = {}
 ---@class XApp.UIAnimatorController : Engine.Component
 ---@field animator Engine.Animator?
@@ -2770,6 +2772,39 @@ XFrameWork.XTweenUtil = {}
 
 ---@class XFrameWork.XUIBlurBg : Engine.Component
 
+---@class XFrameWork.XUIButton : Engine.Component
+---@field uiText XFrameWork.XUIText?
+---@field uiTexts (XFrameWork.XUIText?)[]
+---@field ignoreTimeScale boolean
+---@field effectType XFrameWork.XUIButtonEffectType
+---@field effectTime number
+---@field resetScale number
+---@field upScale number
+---@field downScale number
+---@field customZoom boolean
+---@field mUITextList (XFrameWork.XUIText?)[]
+---@field OnEffectHandler (fun(a: Engine.SceneObject?, b: boolean))?
+---@field OnDownHandler (fun(a: Engine.SceneObject?, b: Engine.PointerEvent?))?
+---@field OnEnterHandler (fun(a: Engine.SceneObject?, b: Engine.PointerEvent?))?
+---@field OnMoveHandler (fun(a: Engine.SceneObject?, b: Engine.PointerEvent?))?
+---@field OnUpHandler (fun(a: Engine.SceneObject?, b: Engine.PointerEvent?))?
+---@field OnClickHandler (fun(a: Engine.SceneObject?, b: Engine.PointerEvent?))?
+---@field OnExitHandler (fun(a: Engine.SceneObject?, b: Engine.PointerEvent?))?
+---@field OnPressHandler (fun(a: Engine.SceneObject?, b: Engine.PointerEvent?))?
+---@field pressInterval number
+---@field pressTriggerTime number
+---@field pressLoop integer
+---@field text string
+---@field isPress boolean
+---@field buttonState integer
+---@field Get fun(a: Engine.SceneObject): XFrameWork.XUIButton?
+---@field ExecuteClick fun(self: XFrameWork.XUIButton, a: Engine.PointerEvent?)
+---@field SetText fun(self: XFrameWork.XUIButton, a: string)
+---@field SetUIText fun(self: XFrameWork.XUIButton, a: XFrameWork.XUIText?)
+---@field AddUIText fun(self: XFrameWork.XUIButton, a: XFrameWork.XUIText?)
+---@field SetEffectType fun(self: XFrameWork.XUIButton, a: XFrameWork.XUIButtonEffectType)
+XFrameWork.XUIButton = {}
+
 ---@class XFrameWork.XUICircleScroll : Engine.ScrollView
 ---@field ITEM_NAME string static
 ---@field ITEM_TEMPLATE_NAME string static
@@ -2821,13 +2856,142 @@ XFrameWork.XUICircleScroll = {}
 ---@field OnPointerClick fun(self: XFrameWork.XUICircleScrollItem, a: Engine.PointerEvent)
 XFrameWork.XUICircleScrollItem = {}
 
+---@class XFrameWork.XUIClickListener : Engine.Component
+---@field onClick (fun(a: Engine.SceneObject?))?
+---@field onPointerUp (fun(a: Engine.SceneObject?))?
+---@field onPointerDown (fun(a: Engine.SceneObject?))?
+---@field onLongClick (fun(a: Engine.SceneObject?))?
+---@field longPressRepeat boolean
+---@field longPressThreshold number
+---@field clickDisLimit number
+---@field Get fun(a: Engine.SceneObject): XFrameWork.XUIClickListener?
+---@field CheckValid fun(self: XFrameWork.XUIClickListener): boolean
+---@field CheckDistance fun(self: XFrameWork.XUIClickListener, a: number, b: number): boolean
+---@field ExecuteClick fun(self: XFrameWork.XUIClickListener, a: Engine.PointerEvent?)
+---@field OnPointerClick fun(self: XFrameWork.XUIClickListener, a: Engine.PointerEvent)
+---@field OnPointerDown fun(self: XFrameWork.XUIClickListener, a: Engine.PointerEvent)
+---@field OnPointerUp fun(self: XFrameWork.XUIClickListener, a: Engine.PointerEvent)
+---@field OnPointerExit fun(self: XFrameWork.XUIClickListener, a: Engine.PointerEvent)
+XFrameWork.XUIClickListener = {}
+
+---@class XFrameWork.XUIClickPassThrough : Engine.Graphic
+
+---@class XFrameWork.XUIClickScale : Engine.Component
+---@field clickScaleTime number
+---@field clickScaleDown number
+---@field clickScaleUp number
+---@field seqUpTween Engine.Tween?
+---@field downTween Engine.Tween?
+---@field Get fun(a: Engine.SceneObject): XFrameWork.XUIClickScale?
+---@field SetOriginScaleX fun(self: XFrameWork.XUIClickScale, a: boolean, b: number)
+---@field CheckValid fun(self: XFrameWork.XUIClickScale): boolean
+---@field OnPointerDown fun(self: XFrameWork.XUIClickScale, a: Engine.PointerEvent)
+---@field OnPointerUp fun(self: XFrameWork.XUIClickScale, a: Engine.PointerEvent)
+XFrameWork.XUIClickScale = {}
+
 ---@class XFrameWork.XUIDissolveFromPoint : Engine.Component
+
+---@class XFrameWork.XUIDrag : Engine.Component
+---@field onInitializePotentialDrag (fun(a: Engine.PointerEvent))?
+---@field onBeginDrag (fun(a: Engine.PointerEvent))?
+---@field onDrag (fun(a: Engine.PointerEvent))?
+---@field onEndDrag (fun(a: Engine.PointerEvent))?
+---@field rootParent Engine.SceneObject?
+---@field dragMode XFrameWork.XUIDrag.DragMode
+---@field resetChildPivot boolean
+---@field restriction XFrameWork.XUIDrag.Restriction
+---@field dragRoot Engine.SceneObject?
+---@field dragOrigin Engine.RectTransform?
+---@field dragTrans Engine.RectTransform?
+---@field isDraging boolean
+---@field follow boolean
+---@field OnInitializePotentialDrag fun(self: XFrameWork.XUIDrag, a: Engine.PointerEvent)
+---@field OnBeginDrag fun(self: XFrameWork.XUIDrag, a: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XFrameWork.XUIDrag, a: Engine.PointerEvent)
+---@field OnDrag fun(self: XFrameWork.XUIDrag, a: Engine.PointerEvent)
+XFrameWork.XUIDrag = {}
+
+---@class XFrameWork.XUIDragHandler : Engine.Component
+---@field OnDragHandler (fun(a: Engine.SceneObject?, b: Engine.PointerEvent))?
+---@field OnBeginHandler (fun(a: Engine.SceneObject?, b: Engine.PointerEvent))?
+---@field OnEndDragHandler (fun(a: Engine.SceneObject?, b: Engine.PointerEvent))?
+---@field OnInitializePotentialDragHandler (fun(a: Engine.SceneObject?, b: Engine.PointerEvent))?
+---@field isDraging boolean
+---@field OnDrag fun(self: XFrameWork.XUIDragHandler, a: Engine.PointerEvent)
+---@field OnBeginDrag fun(self: XFrameWork.XUIDragHandler, a: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XFrameWork.XUIDragHandler, a: Engine.PointerEvent)
+---@field OnInitializePotentialDrag fun(self: XFrameWork.XUIDragHandler, a: Engine.PointerEvent)
+XFrameWork.XUIDragHandler = {}
 
 ---@class XFrameWork.XUIDropdown : Engine.Dropdown
 ---@field AddOption fun(self: XFrameWork.XUIDropdown, a: string)
 ---@field OnPointerClick fun(self: XFrameWork.XUIDropdown, a: Engine.PointerEvent)
 ---@field OnSubmit fun(self: XFrameWork.XUIDropdown, a: Engine.EventData)
 XFrameWork.XUIDropdown = {}
+
+---@class XFrameWork.XUIEditPlayGame : Engine.Component
+
+---@class XFrameWork.XUIEditRemoveObject : Engine.Component
+
+---@class XFrameWork.XUIEditUnResetText : Engine.Component
+
+---@class XFrameWork.XUIEditUnpackPrefab : Engine.Component
+
+---@class XFrameWork.XUIElement : Engine.Component
+---@field mUseObjName boolean
+---@field mName string
+---@field mComp string
+---@field mDesc string
+---@field mOutputClipBoard boolean
+---@field mIsNewAdd boolean
+XFrameWork.XUIElement = {}
+
+---@class XFrameWork.XUIElementRoot : Engine.Component
+---@field isFullUI boolean
+---@field varDatas XFrameWork.XUIVarData[]
+---@field subDatas XFrameWork.XUISubData[]
+---@field atlas string[]
+---@field GetVarArray fun(self: XFrameWork.XUIElementRoot): XFrameWork.XUIVarData[]
+---@field GetSubArray fun(self: XFrameWork.XUIElementRoot): XFrameWork.XUISubData[]
+---@field GetAtlasList fun(self: XFrameWork.XUIElementRoot): string[]
+XFrameWork.XUIElementRoot = {}
+
+---@class XFrameWork.XUIElementSubRoot : Engine.Component
+---@field mIsSplitSubLua boolean
+---@field mUseObjName boolean
+---@field mName string
+---@field mFolderName string
+---@field mDesc string
+---@field mComp string
+---@field mOutputClipBoard boolean
+---@field mIsNewAdd boolean
+---@field varDatas XFrameWork.XUIVarData[]
+---@field GetVarArray fun(self: XFrameWork.XUIElementSubRoot): XFrameWork.XUIVarData[]
+XFrameWork.XUIElementSubRoot = {}
+
+---@class XFrameWork.XUIEventListener : Engine.EventTrigger
+---@field onBeginDrag (fun(a: Engine.SceneObject?, b: Engine.PointerEvent))?
+---@field onCancel (fun(a: Engine.SceneObject?, b: Engine.EventData))?
+---@field onDeselect (fun(a: Engine.SceneObject?, b: Engine.EventData))?
+---@field onDrag (fun(a: Engine.SceneObject?, b: Engine.PointerEvent))?
+---@field onDrop (fun(a: Engine.SceneObject?, b: Engine.PointerEvent))?
+---@field onEndDrag (fun(a: Engine.SceneObject?, b: Engine.PointerEvent))?
+---@field onInitializePotentialDrag (fun(a: Engine.SceneObject?, b: Engine.PointerEvent))?
+---@field onMove (fun(a: Engine.SceneObject?, b: Engine.AxisEvent))?
+---@field onSelect (fun(a: Engine.SceneObject?, b: Engine.EventData))?
+---@field onSubmit (fun(a: Engine.SceneObject?, b: Engine.EventData))?
+---@field Get fun(a: Engine.SceneObject): XFrameWork.XUIEventListener?
+---@field OnBeginDrag fun(self: XFrameWork.XUIEventListener, a: Engine.PointerEvent)
+---@field OnDrag fun(self: XFrameWork.XUIEventListener, a: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XFrameWork.XUIEventListener, a: Engine.PointerEvent)
+---@field OnInitializePotentialDrag fun(self: XFrameWork.XUIEventListener, a: Engine.PointerEvent)
+---@field OnDrop fun(self: XFrameWork.XUIEventListener, a: Engine.PointerEvent)
+---@field OnSelect fun(self: XFrameWork.XUIEventListener, a: Engine.EventData)
+---@field OnDeselect fun(self: XFrameWork.XUIEventListener, a: Engine.EventData)
+---@field OnMove fun(self: XFrameWork.XUIEventListener, a: Engine.AxisEvent)
+---@field OnSubmit fun(self: XFrameWork.XUIEventListener, a: Engine.EventData)
+---@field OnCancel fun(self: XFrameWork.XUIEventListener, a: Engine.EventData)
+XFrameWork.XUIEventListener = {}
 
 ---@class XFrameWork.XUIHollowGraphic : Engine.Graphic
 
@@ -3078,9 +3242,22 @@ XFrameWork.XUIScrollVCheck = {}
 
 ---@class XFrameWork.XUISkewImage : Engine.UIImage
 
+---@class XFrameWork.XUISlider : Engine.Component
+---@field onValueChanged (fun(a: number))?
+---@field OnCreate fun(self: XFrameWork.XUISlider)
+---@field OnValueChanged fun(self: XFrameWork.XUISlider, a: number)
+XFrameWork.XUISlider = {}
+
 ---@class XFrameWork.XUISpriteRenderHeight : Engine.Component
 ---@field Type integer
 XFrameWork.XUISpriteRenderHeight = {}
+
+---@class XFrameWork.XUISubData
+---@field name string
+---@field folder string
+---@field objValue Engine.Object?
+---@field New fun(): XFrameWork.XUISubData?
+XFrameWork.XUISubData = {}
 
 ---@class XFrameWork.XUIText : Engine.UIText
 ---@field mUseNewOutline boolean
@@ -3104,6 +3281,11 @@ XFrameWork.XUIText = {}
 ---@field SetCallBack fun(self: XFrameWork.XUITextClick, a: (fun())?)
 XFrameWork.XUITextClick = {}
 
+---@class XFrameWork.XUIToggle : Engine.Toggle
+---@field OnClickHandler (fun(a: Engine.SceneObject?, b: Engine.PointerEvent))?
+---@field OnPointerClick fun(self: XFrameWork.XUIToggle, a: Engine.PointerEvent)
+XFrameWork.XUIToggle = {}
+
 ---@class XFrameWork.XUITouchEffect : Engine.Component
 ---@field uiCamera Engine.Camera?
 ---@field effectWaitTime number
@@ -3124,6 +3306,12 @@ XFrameWork.XUITextClick = {}
 ---@field CancelDragEffect fun(self: XFrameWork.XUITouchEffect, a: Engine.Vector3?)
 XFrameWork.XUITouchEffect = {}
 
+---@class XFrameWork.XUIVarData
+---@field name string
+---@field objValue Engine.Object?
+---@field New fun(): XFrameWork.XUIVarData?
+XFrameWork.XUIVarData = {}
+
 ---@class XFrameWork.XUIWebImage : Engine.UIImage
 ---@field isNativeSize boolean
 ---@field isColorReset boolean
@@ -3135,6 +3323,11 @@ XFrameWork.XUITouchEffect = {}
 ---@field IsInAndroidApkPath fun(self: XFrameWork.XUIWebImage, a: string): boolean
 ---@field IsVirtualStreamassetPath fun(self: XFrameWork.XUIWebImage): boolean
 XFrameWork.XUIWebImage = {}
+
+---@class XFrameWork.XUIWndAnimationRoot : Engine.Component
+---@field ctrlNodes (Engine.Transform?)[]
+---@field SetNodesActive fun(self: XFrameWork.XUIWndAnimationRoot, a: boolean)
+XFrameWork.XUIWndAnimationRoot = {}
 
 ---@class XFrameWork.XUManager : Engine.Component
 
@@ -3632,8 +3825,17 @@ XFrameWork.XSimpleTouch.GestureType = { Tap = 0, Drag = 1, Swipe = 2, None = 3, 
 ---@enum XFrameWork.XSimpleTouch.SwipeType
 XFrameWork.XSimpleTouch.SwipeType = { None = 0, Left = 1, Right = 2, Up = 3, Down = 4, Other = 5, }
 
+---@enum XFrameWork.XUIButtonEffectType
+XFrameWork.XUIButtonEffectType = { None = 0, Scale = 1, Custom = 2, }
+
 ---@enum XFrameWork.XUICircleScroll.MoveType
 XFrameWork.XUICircleScroll.MoveType = { Normal = 1, Auto = 2, }
+
+---@enum XFrameWork.XUIDrag.DragMode
+XFrameWork.XUIDrag.DragMode = { DragClone = 0, DragCloneHideOrigin = 1, DragOrigin = 2, DragNothing = 3, }
+
+---@enum XFrameWork.XUIDrag.Restriction
+XFrameWork.XUIDrag.Restriction = { None = 0, Horizontal = 1, Vertical = 2, }
 
 ---@enum XFrameWork.XUIScrollRect.FromHeadTail
 XFrameWork.XUIScrollRect.FromHeadTail = { None = 0, Head = 1, Tail = 2, }
