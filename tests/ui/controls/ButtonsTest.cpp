@@ -173,6 +173,25 @@ TEST_F(ButtonTest, DisablingEndsThePressAndTheLoop) {
   Release();
 }
 
+TEST_F(ButtonTest, HandlersMayDisableOrDestroyTheirButton) {
+  Make();
+  Eval(R"(button.isPress = true
+          button.OnPressHandler = function(object) log = log .. 'Press ' button.enabled = false end)");
+  Press({50, 50});
+  RunSeconds(2.5f);
+  EXPECT_EQ(button->ButtonState(), XUIButton::kIdle);
+  EXPECT_EQ(Log(), "Down Press ");
+  Release();
+  Log();
+
+  button->SetEnabled(true);
+  Eval("button.OnDownHandler = function(object) log = log .. 'Down ' Engine.Destroy(object) end");
+  Tap({50, 50});
+  RunSeconds(0.5f);
+  EXPECT_FALSE(button);
+  EXPECT_EQ(Log(), "Down ");
+}
+
 TEST_F(ButtonTest, TextGoesToEveryLabelThatIsLeft) {
   Make();
   const auto label = [&] { return Add<XUIText>(RectTransform::New("Label", button->GetTransform())); };

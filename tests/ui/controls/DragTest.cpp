@@ -1,5 +1,6 @@
 #include "engine/assets/BuiltinAssets.h"
 #include "engine/scene/Template.h"
+#include "support/PixelTest.h"
 #include "support/UITest.h"
 #include "ui/controls/XUIDrag.h"
 
@@ -154,6 +155,28 @@ TEST_F(DragTest, ACopyWithoutARootParentIsNotMadeAndTheDragGoesOn) {
   EXPECT_EQ(Element()->LocalScale(), Vector3(2));
   EXPECT_EQ(Moved(), Vector3(0));
   EXPECT_EQ(Log(), "onBeginDrag onDrag onDrag onEndDrag ");
+}
+
+using DragDrawingTest = PixelTest;
+
+TEST_F(DragDrawingTest, TheCopyIsDrawnAboveTheWindowUntilTheEnd) {
+  const auto window = AddRect(*AddCanvas(), {0, 0, 64, 64}, "Window");
+  const auto element = AddImage(*window, {0, 0, 16, 16}, kGreen);
+  AddImage(*window, {32, 32, 32, 32}, kRed);
+  const auto drag = Add<XUIDrag>(element);
+  drag->rootParent = window->GetSceneObject();
+  PointerEvent event({48, 48});
+  drag->OnBeginDrag(event);
+  drag->OnDrag(event);
+  DrawFrame();
+  EXPECT_THAT(Pixel(48, 48), IsColor(kGreen));
+  EXPECT_THAT(Pixel(36, 36), IsColor(kRed));
+  EXPECT_THAT(Pixel(8, 8), IsColor(kGreen)) << "a plain copy leaves the element where it is";
+
+  drag->OnEndDrag(event);
+  RunFrames();
+  DrawFrame();
+  EXPECT_THAT(Pixel(48, 48), IsColor(kRed));
 }
 
 }  // namespace
