@@ -1,6 +1,8 @@
 #include "Support.h"
+#include "engine/assets/BuiltinAssets.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/scene/Frame.h"
+#include "engine/scene/Template.h"
 #include "engine/script/Convert.h"
 #include "engine/text/UIText.h"
 #include "engine/ui/Canvas.h"
@@ -10,11 +12,14 @@
 #include "ui/controls/XUIButton.h"
 #include "ui/controls/XUIClickListener.h"
 #include "ui/scroll/XUIScrollRect.h"
+#include "ui/scroll/XUITraceView.h"
 
 namespace {
 
 using namespace Engine;
 using XFrameWork::XUIScrollRect;
+using XFrameWork::XUITraceScroll;
+using XFrameWork::XUITraceView;
 
 constexpr std::string_view kDrawItem = R"(
   list.onItemDraw = function(item, position)
@@ -86,6 +91,54 @@ void ListFling(benchmark::State& state, int entries) {
 }
 BENCHMARK_CAPTURE(ListFling, Ours, 100000);
 BENCHMARK_CAPTURE(ListFling, Reference, 1000);
+
+// The same items in the same view, as a trace view that runs down from the top.
+Handle<XUITraceScroll> AddTrace(Bench::Session& session, const Canvas& canvas, int entries) {
+  std::string parts;
+  for (int i = 0; i < 4; ++i) {
+    parts +=
+        Concat(R"({"transform": {"$type": "RectTransform", "sizeDelta": [120, 30], "anchoredPosition": [)",
+               i * 125 - 190, R"(, 20]}, "components": [{"$type": "Engine.UIText"}]},)");
+  }
+  for (int i = 0; i < 10; ++i) {
+    parts +=
+        Concat(R"({"transform": {"$type": "RectTransform", "sizeDelta": [30, 30], "anchoredPosition": [)",
+               i * 50 - 225, R"(, -20]}, "components": [{"$type": "Engine.UIImage"}]},)");
+  }
+  parts.pop_back();
+  const std::string json = Concat(R"({"transform": {"$type": "RectTransform", "sizeDelta": [500, 900]},
+    "components": [{"$type": "Engine.RectMask"}, {"$type": "XUITraceScroll", "m_ContentView": "Content"}],
+    "children": [{"name": "Content", "transform": {"$type": "RectTransform", "sizeDelta": [500, 900]},
+      "components": [{"$type": "XUITraceView", "traceScroll": ".", "uiTraceDirection": "LEFTORBOTTOM",
+                      "mItemWidth": 500, "mItemHeight": 80, "mDataCount": )",
+                                  entries, R"(}],
+      "children": [{"name": "ItemTemplate", "transform": {"$type": "RectTransform", "sizeDelta": [500, 80]},
+                    "children": [)",
+                                  parts, R"(]},
+                   {"name": "ItemRoot", "transform": {"$type": "RectTransform", "sizeDelta": [500, 0]}}]}]})");
+  const auto made = Template::Parse(json, "Trace.prefab", BuiltinAssets::Resolve);
+  const auto scroll = Template::Instantiate(*made, canvas.GetTransform())->GetComponent<XUITraceScroll>();
+  session.Lua().Globals().Set("list", scroll->GetComponentInChildren<XUITraceView>());
+  session.Lua().Compile(kDrawItem).Call();
+  scroll->DoRefreshToTarget(1, entries / 2);
+  return scroll;
+}
+
+void TraceFling(benchmark::State& state, int entries) {
+  constexpr int kFramesEachWay = 300;
+  Bench::Session session;
+  const auto canvas = SceneObject::New()->AddComponent<Canvas>();
+  const auto scroll = AddTrace(session, *canvas, entries);
+  Frames frames;
+  int frame = 0;
+  for (auto _ : state) {
+    scroll->m_Velocity.y = frame++ / kFramesEachWay % 2 ? -3000 : 3000;
+    frames.Run();
+  }
+  state.counters["draws"] = canvas->BatchCount();
+}
+BENCHMARK_CAPTURE(TraceFling, Ours, 100000);
+BENCHMARK_CAPTURE(TraceFling, Reference, 1000);
 
 void IdleUI(benchmark::State& state) {
   Bench::Session session;

@@ -2993,6 +2993,12 @@ XFrameWork.XUIElementSubRoot = {}
 ---@field OnCancel fun(self: XFrameWork.XUIEventListener, a: Engine.EventData)
 XFrameWork.XUIEventListener = {}
 
+---@class XFrameWork.XUIFollow : Engine.Component
+---@field m_target Engine.Transform?
+---@field m_offset Engine.Vector3
+---@field SetFollow fun(self: XFrameWork.XUIFollow, a: Engine.Transform?, b: Engine.Vector3)
+XFrameWork.XUIFollow = {}
+
 ---@class XFrameWork.XUIHollowGraphic : Engine.Graphic
 
 ---@class XFrameWork.XUIHollowImage : Engine.Component
@@ -3035,6 +3041,8 @@ XFrameWork.XUIImageStateList = {}
 ---@field SetPlaceHolderText fun(self: XFrameWork.XUIInputField, a: string)
 XFrameWork.XUIInputField = {}
 
+---@class XFrameWork.XUIListLayout : Engine.UIComponent
+
 ---@class XFrameWork.XUILoadImage : Engine.Component
 ---@field pngPath string
 ---@field image Engine.UIImage?
@@ -3072,7 +3080,27 @@ XFrameWork.XUIParticleMask = {}
 ---@field UpdateSorting fun(self: XFrameWork.XUIParticleSort)
 XFrameWork.XUIParticleSort = {}
 
+---@class XFrameWork.XUIPointUtil
+---@field convertedPos Engine.Vector2 static
+---@field New fun(): XFrameWork.XUIPointUtil?
+---@field GetScreenPoint fun(a: Engine.Canvas, b: Engine.Transform): Engine.Vector2
+---@field InverseScreenPoint fun(a: Engine.Canvas, b: Engine.Vector2, c: Engine.Camera?): Engine.Vector2
+---@field GetColliderSize fun(a: Engine.Camera?, b: Engine.Transform): Engine.Vector2
+---@field GetColliderCenter fun(a: Engine.Camera?, b: Engine.Transform): Engine.Vector2
+XFrameWork.XUIPointUtil = {}
+
 ---@class XFrameWork.XUIPolygonImage : Engine.UIImage
+
+---@class XFrameWork.XUIPreAsset : Engine.Component
+---@field matNameList string[]
+---@field matList (Engine.Material?)[]
+---@field pipelineAssetList (Engine.PipelineAsset?)[]
+---@field Clear fun(self: XFrameWork.XUIPreAsset)
+---@field AddMaterial fun(self: XFrameWork.XUIPreAsset, a: string, b: Engine.Material?)
+---@field FindMaterial fun(self: XFrameWork.XUIPreAsset, a: string): Engine.Material?
+XFrameWork.XUIPreAsset = {}
+
+---@class XFrameWork.XUIRectMaxSize : Engine.UIComponent
 
 ---@class XFrameWork.XUIScreenShot : Engine.Component
 ---@field mWXShareOK integer static
@@ -3305,6 +3333,76 @@ XFrameWork.XUIToggle = {}
 ---@field ClearDragTail fun(self: XFrameWork.XUITouchEffect)
 ---@field CancelDragEffect fun(self: XFrameWork.XUITouchEffect, a: Engine.Vector3?)
 XFrameWork.XUITouchEffect = {}
+
+---@class XFrameWork.XUITraceItem : Engine.Component
+---@field traceScroll XFrameWork.XUITraceScroll?
+---@field dataPos integer
+---@field IsValidtraceScroll fun(self: XFrameWork.XUITraceItem): boolean
+---@field OnBeginDrag fun(self: XFrameWork.XUITraceItem, a: Engine.PointerEvent)
+---@field OnDrag fun(self: XFrameWork.XUITraceItem, a: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XFrameWork.XUITraceItem, a: Engine.PointerEvent)
+XFrameWork.XUITraceItem = {}
+
+---@class XFrameWork.XUITraceScroll : Engine.UIComponent
+---@field m_currentPos Engine.Vector2
+---@field m_size Engine.Vector2
+---@field IsHorizontal boolean
+---@field m_Velocity Engine.Vector2
+---@field refreshMode integer
+---@field refreshCustom integer
+---@field viewport Engine.RectTransform?
+---@field viewRect Engine.RectTransform? read-only
+---@field inertia boolean
+---@field decelerationRate number
+---@field velocity Engine.Vector2
+---@field stopThreshold number
+---@field speedScale number
+---@field velocityScale number
+---@field ContentView XFrameWork.XUITraceView?
+---@field BackgroundView XFrameWork.XUITraceView?
+---@field OnInitializePotentialDrag fun(self: XFrameWork.XUITraceScroll, a: Engine.PointerEvent)
+---@field OnBeginDrag fun(self: XFrameWork.XUITraceScroll, a: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XFrameWork.XUITraceScroll, a: Engine.PointerEvent)
+---@field OnDrag fun(self: XFrameWork.XUITraceScroll, a: Engine.PointerEvent)
+---@field EnsureInRectangle fun(self: XFrameWork.XUITraceScroll, a: Engine.Vector2): Engine.Vector2
+---@field Rebuild fun(self: XFrameWork.XUITraceScroll, a: Engine.CanvasStage)
+---@field LayoutComplete fun(self: XFrameWork.XUITraceScroll)
+---@field GraphicUpdateComplete fun(self: XFrameWork.XUITraceScroll)
+---@field StopMovement fun(self: XFrameWork.XUITraceScroll)
+---@field CurrentPosition fun(self: XFrameWork.XUITraceScroll): Engine.Vector2
+---@field RefreshToTarget fun(self: XFrameWork.XUITraceScroll)
+---@field DoRefreshToTarget fun(self: XFrameWork.XUITraceScroll, a: integer, b: integer)
+---@field GetConstrainCount fun(self: XFrameWork.XUITraceScroll): integer
+XFrameWork.XUITraceScroll = {}
+
+---@class XFrameWork.XUITraceView : Engine.Component
+---@field ITEM_TEMPLATE_NAME string static
+---@field ITEM_ROOT_NAME string static
+---@field ITEM_POOL_NAME string static
+---@field traceScroll XFrameWork.XUITraceScroll?
+---@field mItemWidth integer
+---@field mItemHeight integer
+---@field mItemSpace integer
+---@field bEnableSpeedRate boolean
+---@field mSpeedRate number
+---@field mCurrentPos Engine.Vector2
+---@field uiTraceDirection XFrameWork.UITraceDirection
+---@field onItemDraw (fun(a: Engine.RectTransform?, b: integer, c: integer, d: boolean))?
+---@field DataCount integer
+---@field IsViewValid fun(self: XFrameWork.XUITraceView): boolean
+---@field UpdateView fun(self: XFrameWork.XUITraceView)
+---@field SetItemPos fun(self: XFrameWork.XUITraceView, a: Engine.RectTransform, b: integer)
+---@field InsertLineFromTail fun(self: XFrameWork.XUITraceView): boolean
+---@field RemoveLineFromTail fun(self: XFrameWork.XUITraceView): boolean
+---@field InsertLineFromHead fun(self: XFrameWork.XUITraceView): boolean
+---@field RemoveLineFromHead fun(self: XFrameWork.XUITraceView): boolean
+---@field CalcVisibleItem fun(self: XFrameWork.XUITraceView): integer, integer
+---@field GetItemViewPos fun(self: XFrameWork.XUITraceView, a: integer): Engine.Vector2
+---@field CalcLimitSize fun(self: XFrameWork.XUITraceView): Engine.Vector2
+---@field GetItemByDataPos fun(self: XFrameWork.XUITraceView, a: integer): Engine.RectTransform?
+---@field DrawAllItems fun(self: XFrameWork.XUITraceView)
+---@field DrawItemByDataPos fun(self: XFrameWork.XUITraceView, a: integer)
+XFrameWork.XUITraceView = {}
 
 ---@class XFrameWork.XUIVarData
 ---@field name string
@@ -3788,6 +3886,9 @@ XFrameWork.SearchOption = { TopDirectoryOnly = 0, AllDirectories = 1, }
 
 ---@enum XFrameWork.SeekOrigin
 XFrameWork.SeekOrigin = { Begin = 0, Current = 1, End = 2, }
+
+---@enum XFrameWork.UITraceDirection
+XFrameWork.UITraceDirection = { TOPORRIGHT = 0, LEFTORBOTTOM = 1, }
 
 ---@enum XFrameWork.X2DCameraController.CTI2DCameraScaleMode
 XFrameWork.X2DCameraController.CTI2DCameraScaleMode = { None = 0, Width = 1, Height = 2, AutoLarge = 3, AutoSmall = 4, }
