@@ -76,8 +76,8 @@ RectTransform& XUITraceView::RectTrans() {
 
 Axis XUITraceView::ScrollAxis() const { return traceScroll ? traceScroll->ScrollAxis() : kAxisY; }
 
-int64_t XUITraceView::Pitch() const {
-  return int64_t{ScrollAxis() == kAxisX ? mItemWidth : mItemHeight} + mItemSpace;
+double XUITraceView::Pitch() const {
+  return static_cast<double>(ScrollAxis() == kAxisX ? mItemWidth : mItemHeight) + mItemSpace;
 }
 
 Vector2 XUITraceView::GetItemViewPos(int index) const {
@@ -87,7 +87,7 @@ Vector2 XUITraceView::GetItemViewPos(int index) const {
 }
 
 Vector2 XUITraceView::CalcLimitSize() const {
-  const int64_t length = mDataCount * Pitch() - (mDataCount > 0 ? mItemSpace : 0);
+  const double length = mDataCount * Pitch() - (mDataCount > 0 ? mItemSpace : 0);
   return {0, static_cast<float>(length)};
 }
 

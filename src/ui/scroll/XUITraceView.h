@@ -73,8 +73,8 @@ class XUITraceView : public Engine::Component {
   void SetUpPool(int poolSize);
   Engine::RectTransform& RectTrans();
   Engine::Axis ScrollAxis() const;
-  // Item height or width, and the gap; wide, so that no sum overflows.
-  int64_t Pitch() const;
+  // Item height or width, and the gap. Sums and products of them are doubles, which no int overflows.
+  double Pitch() const;
   float DirectionSign() const { return uiTraceDirection == UITraceDirection::LEFTORBOTTOM ? 1.f : -1.f; }
 
   // The window's edits, which the scripts' and the view's own calls share.
