@@ -255,6 +255,8 @@ Engine.DataBuffer = {}
 ---@field Hide fun(self: Engine.Dropdown)
 Engine.Dropdown = {}
 
+---@class Engine.EditorFlags : Engine.Component
+
 ---@class Engine.EffectRenderer : Engine.Renderer
 
 ---@class Engine.EventData
@@ -1135,6 +1137,58 @@ XApp.WorldLineManager = {}
 
 ---@class XFrameWork.(anonymous namespace).Placeholder : Engine.Asset
 
+---@class XFrameWork.Authoring.BackGroundData : XFrameWork.Authoring.GridData
+
+---@class XFrameWork.Authoring.BlockTileData : XFrameWork.Authoring.BaseGridTileData
+
+---@class XFrameWork.Authoring.BuildData : XFrameWork.Authoring.BaseGridTileData
+
+---@class XFrameWork.Authoring.ConnectData : XFrameWork.Authoring.GridData
+
+---@class XFrameWork.Authoring.DecorateData : XFrameWork.Authoring.BaseGridTileData
+
+---@class XFrameWork.Authoring.DetailData : XFrameWork.Authoring.BaseGridTileData
+
+---@class XFrameWork.Authoring.EventData : XFrameWork.Authoring.BaseGridTileData
+
+---@class XFrameWork.Authoring.GridData : XFrameWork.Authoring.BaseGridTileData
+
+---@class XFrameWork.Authoring.ObjectData : XFrameWork.Authoring.BaseGridTileData
+
+---@class XFrameWork.Authoring.XSuperMapBaseTile : Engine.Component
+
+---@class XFrameWork.Authoring.XSuperMapBlockTile : XFrameWork.Authoring.XSuperMapBaseTile
+
+---@class XFrameWork.Authoring.XSuperMapChunkTile : Engine.Component
+
+---@class XFrameWork.Authoring.XSuperMapEditMeshRender : Engine.Component
+
+---@class XFrameWork.Authoring.XSuperMapEditorTile : Engine.Component
+
+---@class XFrameWork.Authoring.XSuperMapGridBGConnectTile : XFrameWork.Authoring.XSuperMapBaseTile
+
+---@class XFrameWork.Authoring.XSuperMapGridBackGroundTile : XFrameWork.Authoring.XSuperMapBaseTile
+
+---@class XFrameWork.Authoring.XSuperMapGridBuildTile : XFrameWork.Authoring.XSuperMapBaseTile
+
+---@class XFrameWork.Authoring.XSuperMapGridDecorateTile : XFrameWork.Authoring.XSuperMapBaseTile
+
+---@class XFrameWork.Authoring.XSuperMapGridDetailTile : XFrameWork.Authoring.XSuperMapBaseTile
+
+---@class XFrameWork.Authoring.XSuperMapGridEventTile : XFrameWork.Authoring.XSuperMapBaseTile
+
+---@class XFrameWork.Authoring.XSuperMapGridGroundTile : XFrameWork.Authoring.XSuperMapBaseTile
+
+---@class XFrameWork.Authoring.XSuperMapGridObjectTile : XFrameWork.Authoring.XSuperMapBaseTile
+
+---@class XFrameWork.Authoring.XSuperMapLayerBaseTile : Engine.Component
+
+---@class XFrameWork.Authoring.XSuperMapLayerLevelTile : Engine.Component
+
+---@class XFrameWork.Authoring.XSuperMapLayerTile : Engine.Component
+
+---@class XFrameWork.Authoring.XSuperMapMainCityTile : Engine.Component
+
 XFrameWork = {}
 ---@class XFrameWork.BrowserZeltoGUI : Engine.Component
 ---@field OnInitComplete (fun())?
@@ -1309,6 +1363,16 @@ XFrameWork.PostUtility = {}
 
 ---@class XFrameWork.SpriteRendererLoader : Engine.Component
 XFrameWork.SpriteRendererLoader = {}
+
+---@class XFrameWork.SuperMap.Editor.Data.TerrainBitmapData : XFrameWork.SuperMap.Editor.Data.BitmapData
+
+---@class XFrameWork.SuperMap.Editor.XSuperMapBitmapMesh : XFrameWork.SuperMap.Editor.XSuperMapTextureMesh
+
+---@class XFrameWork.SuperMap.Editor.XSuperMapBorderMesh : Engine.Component
+
+---@class XFrameWork.SuperMap.Editor.XSuperMapTerrainMesh : XFrameWork.SuperMap.Editor.XSuperMapTextureMesh
+
+---@class XFrameWork.SuperMap.Editor.XSuperMapTextureMesh : Engine.Component
 
 ---@class XFrameWork.SuperMap.XSuperMapBlockChunkData : XFrameWork.SuperMap.XSuperMapBaseChunkData
 
@@ -2638,6 +2702,8 @@ XFrameWork.XStream = {}
 ---@field ShowViewAtPos fun(self: XFrameWork.XSuperMapController, a: Engine.Vector3)
 ---@field Exit fun(self: XFrameWork.XSuperMapController)
 XFrameWork.XSuperMapController = {}
+
+---@class XFrameWork.XSuperMapDetailData : XFrameWork.XSuperMapDecorationData
 
 ---@class XFrameWork.XSuperScene
 ---@field name string
