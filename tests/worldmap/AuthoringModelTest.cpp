@@ -1,7 +1,9 @@
 #include "engine/assets/Scenes.h"
+#include "engine/gfx/MeshRenderer.h"
 #include "engine/reflect/Json.h"
 #include "support/EngineTest.h"
 #include "worldmap/authoring/XSuperMapChunkTile.h"
+#include "worldmap/authoring/XSuperMapEditMeshRender.h"
 #include "worldmap/authoring/XSuperMapEditorTile.h"
 
 namespace XFrameWork::Authoring {
@@ -176,6 +178,23 @@ TEST_F(AuthoringModel, AChunkExportsItsTileRangeAndMiddle) {
   // Halves of negative sums are cut toward zero.
   chunk->SetChunkData(3, -4, -3, 2, 2, "");
   EXPECT_EQ(chunk->GetMiddlePos(), Vector3(-3, 0, -2));
+}
+
+TEST_F(AuthoringModel, AnEditMeshOutlinesItsPointsInItsColour) {
+  const auto outline = Spawn<XSuperMapEditMeshRender>();
+  const auto renderer = outline->GetComponent<Engine::MeshRenderer>();
+  ASSERT_TRUE(renderer);
+  EXPECT_EQ(outline->color, Engine::Color(0, 0, 0, 1));
+  outline->PointList = {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}};
+  outline->color = Engine::Color(1, 0, 0, 1);
+  outline->Refresh();
+  EXPECT_EQ(renderer->mesh, outline->mMesh);
+  EXPECT_EQ(outline->mMesh->topology, Engine::Topology::Lines);
+  EXPECT_THAT(outline->mMesh->Indices(), ElementsAre(0, 1, 1, 2, 2, 0));
+  EXPECT_EQ(outline->mMesh->Vertices()[2].color, Engine::Color32(255, 0, 0, 255));
+  outline->PointList.resize(1);
+  outline->Refresh();
+  EXPECT_EQ(outline->mMesh->VertexCount(), 0);
 }
 
 TEST(AuthoringRecords, NewRecordsHaveTheirDefaults) {
