@@ -1,6 +1,7 @@
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/reflect/Json.h"
+#include "engine/scene/Template.h"
 #include "support/EngineTest.h"
 #include "worldmap/authoring/XSuperMapChunkTile.h"
 #include "worldmap/authoring/XSuperMapEditorTile.h"
@@ -289,6 +290,18 @@ TEST_F(AuthoringTiles, BuildingSlotsAndEventsFollowTheirObjects) {
   EXPECT_EQ(event->ExportData()->LevelId, 12);
   event->SetData(12, stored.Clone());
   EXPECT_EQ(event->GetData<EventData>()->EventRes, "Monster");
+}
+
+TEST_F(AuthoringTiles, ACopiedItemHasARecordOfItsOwnAndItsOwnTileObject) {
+  const auto ground = Spawn<XSuperMapGridGroundTile>("Tile");
+  ground->SetConfigData(Tile("Object", 4));
+  ground->SetTileObject(SceneObject::New("Visual", ground->GetTransform()));
+  const auto copy =
+      Engine::Template::Instantiate(*ground->GetSceneObject())->GetComponent<XSuperMapGridGroundTile>();
+  EXPECT_EQ(Engine::ToJson(*copy->ExportMapData()), Engine::ToJson(*ground->ExportMapData()));
+  EXPECT_NE(copy->mapData(), ground->mapData());
+  EXPECT_NE(copy->mapData()->Lods, ground->mapData()->Lods);
+  EXPECT_TRUE(copy->GetTileObject()->GetTransform()->IsChildOf(*copy->GetTransform()));
 }
 
 TEST_F(AuthoringTiles, SortOrderReachesTheActiveSprites) {
