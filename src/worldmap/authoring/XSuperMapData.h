@@ -9,10 +9,11 @@
 #include "engine/math/Vector.h"
 #include "engine/reflect/ClassInfo.h"
 
-// The records that the map authoring components export and import: the interchange form between the
-// editor's tools and the components. The game never reads them; its own map files are the records of
-// worldmap/data, some of which share a name with these.
 namespace XFrameWork {
+struct XSuperMapTilePos;
+}  // namespace XFrameWork
+
+namespace XFrameWork::Authoring {
 
 // A text that may be missing: null and "" are told apart, as the editor's stored scenes do.
 using Text = std::optional<std::string>;
@@ -25,11 +26,15 @@ template <class T>
 Array<T> NewArray(std::vector<T> values = {}) {
   return std::make_shared<std::vector<T>>(std::move(values));
 }
-// A copy of its own, or null for null.
-template <class T>
-Array<T> CopyArray(const Array<T>& array) {
-  return array ? NewArray(*array) : nullptr;
-}
+
+using TilePosPtr = std::shared_ptr<XSuperMapTilePos>;
+
+}  // namespace XFrameWork::Authoring
+
+// The records that the map authoring components export and import: the interchange form between the
+// editor's tools and the components. The game never reads them; its own map files are the records of
+// worldmap/data, some of which share a name with these.
+namespace XFrameWork {
 
 // A tile of the authoring grid: x along the scene's x axis, y along its z axis.
 struct XSuperMapTilePos {
@@ -41,19 +46,18 @@ struct XSuperMapTilePos {
   int32_t x = 0;
   int32_t y = 0;
 };
-using TilePosPtr = std::shared_ptr<XSuperMapTilePos>;
 
 // The resource and placement of one decoration, detail or object. Placements are rounded to 3 places.
 struct XSuperMapResData {
   static void Describe(Engine::Class<XSuperMapResData>& c);
 
-  Text res;
+  Authoring::Text res;
   int32_t resType = 0;
   float x = 0, y = 0, z = 0;
   float scaleX = 1, scaleY = 1, scaleZ = 1;
   float eulerX = 0, eulerY = 0, eulerZ = 0;
   // A render-layer name.
-  Text layer = "Ground";
+  Authoring::Text layer = "Ground";
   int32_t order = 0;
   int32_t batch = 0;
 };
@@ -62,28 +66,28 @@ struct XSuperMapResData {
 struct XSuperMapTileData {
   static void Describe(Engine::Class<XSuperMapTileData>& c);
 
-  TilePosPtr pos;
-  Text res;
+  std::shared_ptr<XSuperMapTilePos> pos;
+  Authoring::Text res;
   // 1: the tile shows only at the levels of detail in `lods`.
   uint8_t useLod = 0;
-  ByteArray lods = NewArray<uint8_t>({0, 1, 2});
-  Text layer = "Ground";
+  Authoring::ByteArray lods = Authoring::NewArray<uint8_t>({0, 1, 2});
+  Authoring::Text layer = "Ground";
   int32_t order = 0;
   int32_t block = 0;
   int32_t batch = 0;
   int32_t clear = 0;
-  Text data = "";
+  Authoring::Text data = "";
 };
 
 // A background tile in a shape of its own, which only import reads.
 struct XSuperMapBackGroundData {
   static void Describe(Engine::Class<XSuperMapBackGroundData>& c);
 
-  TilePosPtr pos;
-  Text res;
+  std::shared_ptr<XSuperMapTilePos> pos;
+  Authoring::Text res;
   uint8_t useLod = 0;
-  ByteArray lods = NewArray<uint8_t>({0, 1, 2});
-  Text layer = "Ground";
+  Authoring::ByteArray lods = Authoring::NewArray<uint8_t>({0, 1, 2});
+  Authoring::Text layer = "Ground";
   int32_t order = 0;
   int32_t batch = 0;
   int32_t clear = 0;
@@ -92,28 +96,28 @@ struct XSuperMapBackGroundData {
 struct XSuperMapObjectData {
   static void Describe(Engine::Class<XSuperMapObjectData>& c);
 
-  Text name = "";
+  Authoring::Text name = "";
   // The tiles of the low and of the high corner of the object's bounds.
-  Array<XSuperMapTilePos> coverTiles;
+  Authoring::Array<XSuperMapTilePos> coverTiles;
   std::shared_ptr<XSuperMapResData> resData;
   uint8_t useLod = 1;
-  ByteArray lods = NewArray<uint8_t>({0, 1});
+  Authoring::ByteArray lods = Authoring::NewArray<uint8_t>({0, 1});
   int32_t type = 0;
   int32_t clear = 0;
   float depth = 0;
-  Text data = "";
+  Authoring::Text data = "";
 };
 
 struct XSuperMapDecorationData {
   static void Describe(Engine::Class<XSuperMapDecorationData>& c);
 
-  Text name = "";
+  Authoring::Text name = "";
   // Decorations leave it null; details export their covered tiles.
-  Array<XSuperMapTilePos> coverTiles;
+  Authoring::Array<XSuperMapTilePos> coverTiles;
   int32_t follow = 1;
   std::shared_ptr<XSuperMapResData> resData;
   uint8_t useLod = 1;
-  ByteArray lods = NewArray<uint8_t>({0, 1});
+  Authoring::ByteArray lods = Authoring::NewArray<uint8_t>({0, 1});
   int32_t clear = 0;
   float depth = 0;
 };
@@ -127,7 +131,7 @@ struct XSuperMapBlockTileData {
   static void Describe(Engine::Class<XSuperMapBlockTileData>& c);
 
   int32_t id = 0;
-  Array<Engine::Vector3> quadPoint;
+  Authoring::Array<Engine::Vector3> quadPoint;
 };
 
 // One layer of one chunk. The arrays are assembled by the export tooling.
@@ -135,55 +139,55 @@ struct XSuperMapLayerData {
   static void Describe(Engine::Class<XSuperMapLayerData>& c);
 
   // A layer-kind name.
-  Text name = "";
+  Authoring::Text name = "";
   // A render-layer name.
-  Text layer = "Ground";
+  Authoring::Text layer = "Ground";
   int32_t order = 0;
   // The layer kind as its number.
   int32_t type = 0;
   int32_t useDefaultTile = 1;
   // Set only when useDefaultTile is 1.
   std::shared_ptr<XSuperMapTileData> defaultTile;
-  Array<XSuperMapTileData> tiles;
-  Array<XSuperMapTileData> backGrounds;
-  Array<XSuperMapTileData> connectGrounds;
-  Array<XSuperMapDetailData> details;
-  Array<XSuperMapDecorationData> decorations;
-  Array<XSuperMapObjectData> objects;
-  Array<XSuperMapBlockTileData> blocks;
-  Text data = "";
+  Authoring::Array<XSuperMapTileData> tiles;
+  Authoring::Array<XSuperMapTileData> backGrounds;
+  Authoring::Array<XSuperMapTileData> connectGrounds;
+  Authoring::Array<XSuperMapDetailData> details;
+  Authoring::Array<XSuperMapDecorationData> decorations;
+  Authoring::Array<XSuperMapObjectData> objects;
+  Authoring::Array<XSuperMapBlockTileData> blocks;
+  Authoring::Text data = "";
 };
 
 // One chunk with its layers.
 struct XSuperMapChunkData {
   static void Describe(Engine::Class<XSuperMapChunkData>& c);
 
-  Text name = "";
-  Text file = "";
-  TilePosPtr initPos;
-  TilePosPtr startPos;
+  Authoring::Text name = "";
+  Authoring::Text file = "";
+  std::shared_ptr<XSuperMapTilePos> initPos;
+  std::shared_ptr<XSuperMapTilePos> startPos;
   // Its highest tile, both ends counted.
-  TilePosPtr endPos;
-  Array<XSuperMapLayerData> layers;
-  Text data = "";
+  std::shared_ptr<XSuperMapTilePos> endPos;
+  Authoring::Array<XSuperMapLayerData> layers;
+  Authoring::Text data = "";
 };
 
 // A chunk's entry in the map record.
 struct XSuperMapChunkInfoData {
   static void Describe(Engine::Class<XSuperMapChunkInfoData>& c);
 
-  Text name = "";
-  Text file = "";
-  TilePosPtr startPos;
-  TilePosPtr endPos;
-  Text data = "";
+  Authoring::Text name = "";
+  Authoring::Text file = "";
+  std::shared_ptr<XSuperMapTilePos> startPos;
+  std::shared_ptr<XSuperMapTilePos> endPos;
+  Authoring::Text data = "";
 };
 
 struct XSuperMapData {
   static void Describe(Engine::Class<XSuperMapData>& c);
 
-  Text name = "";
-  Text file = "";
+  Authoring::Text name = "";
+  Authoring::Text file = "";
   // In tiles.
   int32_t width = -1;
   int32_t height = -1;
@@ -192,9 +196,9 @@ struct XSuperMapData {
   // In scene units.
   float tileWidth = 1;
   float tileHeight = 1;
-  TilePosPtr initPos;
-  Array<XSuperMapChunkInfoData> chunks;
-  Text data = "";
+  std::shared_ptr<XSuperMapTilePos> initPos;
+  Authoring::Array<XSuperMapChunkInfoData> chunks;
+  Authoring::Text data = "";
 };
 
 }  // namespace XFrameWork
