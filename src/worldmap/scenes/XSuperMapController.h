@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/VirtualCamera.h"
 #include "worldmap/XSuperMap.h"
 
 namespace XFrameWork {
@@ -34,7 +35,7 @@ class XSuperMapController : public Engine::Component {
   Engine::Handle<Engine::Transform> followTrans;
   // Kept for the scripts.
   Engine::Handle<Engine::Camera> cam;
-  Engine::Handle<Engine::Component> virtualCam;
+  Engine::Handle<Engine::VirtualCamera> virtualCam;
 
  private:
   void InitSuperMap(Engine::Vector3 initPos);

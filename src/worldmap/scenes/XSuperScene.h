@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/VirtualCamera.h"
 #include "worldmap/XSuperMap.h"
 
 namespace XFrameWork {
@@ -23,7 +24,7 @@ class XSuperScene {
   std::shared_ptr<SuperMap::XSuperMap> superMap;
   // Kept for the scripts.
   Engine::Handle<Engine::Camera> camera;
-  Engine::Handle<Engine::Component> virtualCamera;
+  Engine::Handle<Engine::VirtualCamera> virtualCamera;
   Engine::Handle<Engine::Transform> followTransform;
 };
 
