@@ -71,6 +71,7 @@ class IndexedSkipList {
   void Clear() {
     mNodes.clear();
     std::fill_n(mHeader.forward.elements.get(), mHeader.forward.length, nullptr);
+    mHeader.next = nullptr;
     mCurrentLevel = 0;
   }
 
@@ -130,6 +131,8 @@ class IndexedSkipList {
     int id = 0;
     T value{};
     typename LinkPool::Array forward;
+    // forward[0] again, beside the value, so that a walk along the bottom level touches one block a step.
+    Node* next = nullptr;
   };
   using Path = std::array<const Node*, kLevelLimit + 1>;
 
@@ -196,6 +199,9 @@ class IndexedSkipList {
     for (int level = 0; level <= top; ++level) {
       node.forward[level] = std::exchange(before[level]->forward[level], &node);
     }
+    node.next = node.forward[0];
+    // The path is const only because the const queries share it; every node belongs to this list.
+    const_cast<Node*>(before[0])->next = &node;
     mCurrentLevel = std::max(mCurrentLevel, top);
   }
 
@@ -205,6 +211,7 @@ class IndexedSkipList {
       const Node* before = below[level];
       while (before->forward[level] != &node) before = before->forward[level];
       before->forward[level] = node.forward[level];
+      if (level == 0) const_cast<Node*>(before)->next = node.next;
     }
     while (mCurrentLevel > 0 && !mHeader.forward[mCurrentLevel]) --mCurrentLevel;
     LinkPool::Return(std::move(node.forward));
@@ -214,7 +221,7 @@ class IndexedSkipList {
   static int Collect(const Node* node, const T* maxValue, Result (*read)(const Node&),
                      std::vector<Result>& result) {
     result.clear();
-    for (; node && !(maxValue && Less(*maxValue, node->value)); node = node->forward[0]) {
+    for (; node && !(maxValue && Less(*maxValue, node->value)); node = node->next) {
       result.push_back(read(*node));
     }
     return result.size();

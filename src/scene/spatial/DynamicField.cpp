@@ -14,6 +14,8 @@ struct Field {
   std::unordered_map<int, Handle<Transform>> bind;
   XApp::IndexedSkipList<float> xAxis;
   XApp::IndexedSkipList<float> zAxis;
+  // z by id, beside zAxis, for the scan of an x strip; ids count up from 0.
+  std::vector<float> zOf;
   std::vector<int> scratch;
 };
 
@@ -31,6 +33,7 @@ int DynamicField::Add(float x, float z) {
   const int id = TheField()._uniqueId++;
   TheField().xAxis.Insert(id, x);
   TheField().zAxis.Insert(id, z);
+  TheField().zOf.push_back(z);
   return id;
 }
 
@@ -67,7 +70,7 @@ bool DynamicField::Update(int id) {
 
 void DynamicField::Update(int id, float x, float z) {
   TheField().xAxis.Update(id, x);
-  TheField().zAxis.Update(id, z);
+  if (TheField().zAxis.Update(id, z)) TheField().zOf[id] = z;
 }
 
 bool DynamicField::QueryAABB(float xMin, float xMax, float zMin, float zMax, Ids& result) {
@@ -76,7 +79,7 @@ bool DynamicField::QueryAABB(float xMin, float xMax, float zMin, float zMax, Ids
   if (field.xAxis.GetRangeIds(xMin, xMax, field.scratch) == 0) return true;
   std::vector<int> ids;
   for (int id : field.scratch) {
-    const float z = field.zAxis.Item(id);
+    const float z = field.zOf[id];
     if (z >= zMin && z <= zMax) ids.push_back(id);
   }
   if (!ids.empty() || field.zAxis.GetRangeIds(zMin, zMax, field.scratch) > 0) result = std::move(ids);
