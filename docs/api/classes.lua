@@ -84,6 +84,12 @@ Engine.AudioSource = {}
 ---@field New fun(): Engine.AxisEvent?
 Engine.AxisEvent = {}
 
+---@class Engine.BoundsInt
+---@field position Engine.Vector3
+---@field size Engine.Vector3
+---@field New fun(): Engine.BoundsInt?
+Engine.BoundsInt = {}
+
 ---@class Engine.BoxCollider : Engine.Collider
 ---@field size Engine.Vector3
 ---@field center Engine.Vector3
@@ -135,6 +141,12 @@ Engine.Bytes = {}
 ---@field ViewportToWorldPoint fun(self: Engine.Camera, a: Engine.Vector3): Engine.Vector3
 ---@field ScreenPointToRay fun(self: Engine.Camera, a: Engine.Vector2): Engine.Ray
 Engine.Camera = {}
+
+---@class Engine.CameraBrain : Engine.Component
+---@field cameraCut (fun(a: Engine.CameraBrain?))?
+---@field cameraActivated (fun(a: Engine.VirtualCamera?, b: Engine.VirtualCamera?))?
+---@field activeVirtualCamera Engine.VirtualCamera? read-only
+Engine.CameraBrain = {}
 
 ---@class Engine.Canvas : Engine.UIComponent
 ---@field sortingLayerName string
@@ -300,6 +312,13 @@ Engine.Graphic = {}
 ---@field Blit fun(a: Engine.Texture?, b: Engine.RenderTexture?, c?: Engine.Material?, d?: integer)
 ---@field CaptureScreen fun(): Engine.ImageTexture?
 Engine.Graphics = {}
+
+---@class Engine.Grid : Engine.Component
+---@field cellSize Engine.Vector3
+---@field cellLayout Engine.Grid.Layout
+---@field LocalToCell fun(self: Engine.Grid, a: Engine.Vector3): Engine.Vector3
+---@field CellToLocal fun(self: Engine.Grid, a: Engine.Vector3): Engine.Vector3
+Engine.Grid = {}
 
 ---@class Engine.GridLayoutGroup : Engine.LayoutGroup
 ---@field cellSize Engine.Vector2
@@ -919,6 +938,23 @@ Engine.TextSettings = {}
 ---@field wrapMode Engine.WrapMode
 Engine.Texture = {}
 
+---@class Engine.TileBase : Engine.Asset
+Engine.TileBase = {}
+
+---@class Engine.Tilemap : Engine.Component
+---@field layoutGrid Engine.Grid? read-only
+---@field cellBounds Engine.BoundsInt read-only
+---@field tileCount integer read-only
+---@field HasTile fun(self: Engine.Tilemap, a: Engine.Vector3): boolean
+---@field GetTile fun(self: Engine.Tilemap, a: Engine.Vector3): Engine.TileBase?
+---@field SetTile fun(self: Engine.Tilemap, a: Engine.Vector3, b: Engine.TileBase?)
+---@field RefreshTile fun(self: Engine.Tilemap, a: Engine.Vector3)
+---@field GetSprite fun(self: Engine.Tilemap, a: Engine.Vector3): Engine.Sprite?
+---@field GetColor fun(self: Engine.Tilemap, a: Engine.Vector3): Engine.Color
+---@field WorldToCell fun(self: Engine.Tilemap, a: Engine.Vector3): Engine.Vector3
+---@field CellToWorld fun(self: Engine.Tilemap, a: Engine.Vector3): Engine.Vector3
+Engine.Tilemap = {}
+
 ---@class Engine.Time
 ---@field delta number static read-only
 ---@field unscaledDelta number static read-only
@@ -1082,6 +1118,15 @@ Engine.VerticalLayoutGroup = {}
 ---@class Engine.VideoClip : Engine.Asset
 ---@field bytes Engine.Bytes|string read-only
 Engine.VideoClip = {}
+
+---@class Engine.VirtualCamera : Engine.Component
+---@field priority integer
+---@field orthographicSize number
+---@field fieldOfView number
+---@field nearClip number
+---@field farClip number
+---@field live Engine.VirtualCamera? static read-only
+Engine.VirtualCamera = {}
 
 ---@class Engine.WorldText : Engine.Renderer
 ---@field text string
@@ -1418,6 +1463,23 @@ XFrameWork.SuperMap.XSuperMapLuaBridge = {}
 ---@field Remove fun(self: XFrameWork.TextSelectionEvent, a: (fun(a: string, b: integer, c: integer))?): boolean
 ---@field Clear fun(self: XFrameWork.TextSelectionEvent)
 
+---@class XFrameWork.TileMapCustomAxis : Engine.Component
+---@field mSortMode Engine.Camera.SortMode
+---@field mSortAxis Engine.Vector3
+---@field bInitialized boolean
+---@field mCamera Engine.Camera?
+---@field SetCustomAxis fun(self: XFrameWork.TileMapCustomAxis, a: number, b: number, c: number)
+---@field SetDefaultAxis fun(self: XFrameWork.TileMapCustomAxis)
+XFrameWork.TileMapCustomAxis = {}
+
+---@class XFrameWork.TileMapData : Engine.Component
+
+---@class XFrameWork.TileMapInfo : Engine.Component
+
+---@class XFrameWork.TileMapObject : Engine.Component
+
+---@class XFrameWork.TileMapSpriteTile : Engine.TileBase
+
 ---@class XFrameWork.TimeLinePlayer
 ---@field PlayTimeLine fun(a: Engine.SceneObject, b: Engine.PlayableAsset)
 ---@field StopTimeLine fun(a: Engine.SceneObject)
@@ -1500,6 +1562,28 @@ XFrameWork.X2DObjectMover = {}
 ---@field fromScale number
 ---@field toScale number
 XFrameWork.X2DObjectScaler = {}
+
+---@class XFrameWork.XAStarHelper : Engine.Component
+---@field startTrans Engine.Transform?
+---@field endTrans Engine.Transform?
+---@field moveTrans Engine.Transform?
+---@field hitTrans Engine.Transform?
+---@field dotTrans Engine.Transform?
+---@field map Engine.Tilemap?
+---@field staticMap table<integer, integer[]>
+---@field minX integer
+---@field maxX integer
+---@field minY integer
+---@field maxY integer
+---@field cellX number
+---@field cellY number
+---@field startPos Engine.Vector3
+---@field endPos Engine.Vector3
+---@field hitPos Engine.Vector3
+---@field dotPos Engine.Vector3
+---@field isDirty boolean
+---@field isHit boolean
+XFrameWork.XAStarHelper = {}
 
 ---@class XFrameWork.XAppConst
 ---@field ResMode integer static
@@ -1736,6 +1820,14 @@ XFrameWork.XBezier = {}
 ---@field OnBridgeMessage fun(self: XFrameWork.XBridgeManager, a?: string)
 XFrameWork.XBridgeManager = {}
 
+---@class XFrameWork.XCameraBrainEvent : Engine.Component
+---@field AddCutEvent fun(self: XFrameWork.XCameraBrainEvent, a: (fun(a: Engine.CameraBrain?))?)
+---@field RemoveCutEvent fun(self: XFrameWork.XCameraBrainEvent, a: (fun(a: Engine.CameraBrain?))?)
+---@field AddActivatedEvent fun(self: XFrameWork.XCameraBrainEvent, a: (fun(a: Engine.VirtualCamera?, b: Engine.VirtualCamera?))?)
+---@field RemoveActivatedEvent fun(self: XFrameWork.XCameraBrainEvent, a: (fun(a: Engine.VirtualCamera?, b: Engine.VirtualCamera?))?)
+---@field RemoveAllListeners fun(self: XFrameWork.XCameraBrainEvent)
+XFrameWork.XCameraBrainEvent = {}
+
 ---@class XFrameWork.XDataJson
 ---@field isLoad boolean static
 ---@field jsonStr string static
@@ -1912,6 +2004,20 @@ XFrameWork.XFileUtil = {}
 ---@field Reset fun(self: XFrameWork.XFinger)
 XFrameWork.XFinger = {}
 
+---@class XFrameWork.XFollowObject : Engine.Component
+---@field minLimit Engine.Vector3
+---@field maxLimit Engine.Vector3
+---@field isLimitBounds boolean
+---@field Target Engine.Transform?
+---@field OffsetPos Engine.Vector3
+---@field SetEnableFollow fun(self: XFrameWork.XFollowObject, a: boolean)
+---@field SetLimit fun(self: XFrameWork.XFollowObject, a: boolean, b: Engine.Vector3, c: Engine.Vector3)
+---@field SetFollow fun(self: XFrameWork.XFollowObject, a: Engine.Transform?, b: Engine.Vector3)
+---@field SetUIFollow fun(self: XFrameWork.XFollowObject, a: Engine.Transform?, b: Engine.Camera?, c: Engine.Vector3, d: Engine.Transform?, e: Engine.Camera?, f: Engine.Vector3)
+---@field SetMapFollow fun(self: XFrameWork.XFollowObject, a: string, b: Engine.Vector3)
+---@field ResetMapFollow fun(self: XFrameWork.XFollowObject)
+XFrameWork.XFollowObject = {}
+
 ---@class XFrameWork.XGPUInstAtlas : Engine.Asset
 
 ---@class XFrameWork.XGPUInstConfig : Engine.Asset
@@ -2026,6 +2132,18 @@ XFrameWork.XGameBridge = {}
 ---@field GetSwipeOrDragAngle fun(self: XFrameWork.XGesture): number
 ---@field IsInRect fun(self: XFrameWork.XGesture, a: Engine.Rect): boolean
 XFrameWork.XGesture = {}
+
+---@class XFrameWork.XHitLine
+---@field x1 number
+---@field y1 number
+---@field x2 number
+---@field y2 number
+---@field cx integer
+---@field cy integer
+---@field hitX number
+---@field hitY number
+---@field New fun(): XFrameWork.XHitLine?
+XFrameWork.XHitLine = {}
 
 ---@class XFrameWork.XHttpBase
 ---@field HttpConnectTimeout integer
@@ -2331,6 +2449,20 @@ XFrameWork.XRenderManager = {}
 ---@class XFrameWork.XRenderToonOutlineFeature : Engine.RenderFeature
 
 ---@class XFrameWork.XRenderToonShadowFeature : Engine.RenderFeature
+
+---@class XFrameWork.XRendererLayer : Engine.Component
+---@field sortingLayerName string
+---@field sortingOrder integer
+---@field position Engine.Vector2
+---@field bounds Engine.Bounds
+---@field isDirty boolean
+---@field InitRenderers fun(self: XFrameWork.XRendererLayer)
+---@field UpdateRenderersLayer fun(self: XFrameWork.XRendererLayer)
+---@field UpdateRenderersOrder fun(self: XFrameWork.XRendererLayer)
+---@field SetRendererOrder fun(self: XFrameWork.XRendererLayer, a: integer)
+---@field SetDirty fun(self: XFrameWork.XRendererLayer)
+---@field UpdateLayer fun(self: XFrameWork.XRendererLayer)
+XFrameWork.XRendererLayer = {}
 
 ---@class XFrameWork.XResTag
 ---@field RES_TAG_NONE string static read-only
@@ -2692,7 +2824,7 @@ XFrameWork.XStream = {}
 ---@field mapName string
 ---@field followTrans Engine.Transform?
 ---@field cam Engine.Camera?
----@field virtualCam Engine.Component?
+---@field virtualCam Engine.VirtualCamera?
 ---@field GetSuperMap fun(self: XFrameWork.XSuperMapController): XFrameWork.SuperMap.XSuperMap?
 ---@field SetFollowTransform fun(self: XFrameWork.XSuperMapController, a: Engine.Transform?, b: Engine.Vector3)
 ---@field SetRun fun(self: XFrameWork.XSuperMapController, a: boolean)
@@ -2709,7 +2841,7 @@ XFrameWork.XSuperMapController = {}
 ---@field name string
 ---@field superMap XFrameWork.SuperMap.XSuperMap?
 ---@field camera Engine.Camera?
----@field virtualCamera Engine.Component?
+---@field virtualCamera Engine.VirtualCamera?
 ---@field followTransform Engine.Transform?
 ---@field New fun(a: string): XFrameWork.XSuperScene?
 ---@field OnUpdate fun(self: XFrameWork.XSuperScene)
@@ -3863,6 +3995,9 @@ Engine.FogMode = { Linear = 1, Exponential = 2, ExponentialSquared = 3, }
 ---@enum Engine.GeometrySorting
 Engine.GeometrySorting = { Normal = 0, Reverse = 1, }
 
+---@enum Engine.Grid.Layout
+Engine.Grid.Layout = { Rectangle = 0, Isometric = 1, }
+
 ---@enum Engine.GridLayoutGroup.Constraint
 Engine.GridLayoutGroup.Constraint = { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2, }
 
@@ -3943,6 +4078,9 @@ Engine.VerticalAlignment = { Top = 0, Middle = 1, Bottom = 2, Baseline = 3, Capl
 
 ---@enum Engine.WrapMode
 Engine.WrapMode = { Repeat = 0, Clamp = 1, }
+
+---@enum XFrameWork.CFollowObjectMode
+XFrameWork.CFollowObjectMode = { None = 0, Normal = 1, UI = 2, Map = 3, }
 
 ---@enum XFrameWork.PostCameraType
 XFrameWork.PostCameraType = { Cache = 0, Scene = 1, UI = 2, }
