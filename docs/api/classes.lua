@@ -2013,7 +2013,7 @@ XFrameWork.XFinger = {}
 ---@field SetEnableFollow fun(self: XFrameWork.XFollowObject, a: boolean)
 ---@field SetLimit fun(self: XFrameWork.XFollowObject, a: boolean, b: Engine.Vector3, c: Engine.Vector3)
 ---@field SetFollow fun(self: XFrameWork.XFollowObject, a: Engine.Transform?, b: Engine.Vector3)
----@field SetUIFollow fun(self: XFrameWork.XFollowObject, a: Engine.Transform?, b: Engine.Camera?, c: Engine.Vector3, d: Engine.Transform?, e: Engine.Camera?, f: Engine.Vector3)
+---@field SetUIFollow fun(self: XFrameWork.XFollowObject, a: Engine.Transform?, b: Engine.Camera?, c: Engine.Vector3, d: Engine.RectTransform?, e: Engine.Camera?, f: Engine.Vector3)
 ---@field SetMapFollow fun(self: XFrameWork.XFollowObject, a: string, b: Engine.Vector3)
 ---@field ResetMapFollow fun(self: XFrameWork.XFollowObject)
 XFrameWork.XFollowObject = {}

@@ -23,7 +23,7 @@ void XFollowObject::SetFollow(const Handle<Transform>& target, Vector3 offsetPos
 }
 
 void XFollowObject::SetUIFollow(const Handle<Transform>& target, const Handle<Camera>& sceneCam,
-                                Vector3 offsetPos, const Handle<Transform>& uiRect,
+                                Vector3 offsetPos, const Handle<RectTransform>& uiRect,
                                 const Handle<Camera>& uiCam, Vector3 uiOffsetPos) {
   _target = target;
   _sceneCam = sceneCam;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/gfx/Camera.h"
+#include "engine/ui/RectTransform.h"
 
 namespace XFrameWork {
 
@@ -17,7 +18,7 @@ class XFollowObject final : public Engine::Component {
   // The follower's local position becomes the point on the rectangle's plane, which is a world point.
   void SetUIFollow(const Engine::Handle<Engine::Transform>& target,
                    const Engine::Handle<Engine::Camera>& sceneCam, Engine::Vector3 offsetPos,
-                   const Engine::Handle<Engine::Transform>& uiRect,
+                   const Engine::Handle<Engine::RectTransform>& uiRect,
                    const Engine::Handle<Engine::Camera>& uiCam, Engine::Vector3 uiOffsetPos);
   void SetMapFollow(std::string groundName, Engine::Vector3 offsetPos);
   // Looks for the ground object under the follower, as the main camera sees it. Without a hit the follower
@@ -33,7 +34,7 @@ class XFollowObject final : public Engine::Component {
 
   static void Describe(Engine::Class<XFollowObject, Engine::Component>& c);
 
-  Engine::Handle<Engine::Transform> _uiRect;
+  Engine::Handle<Engine::RectTransform> _uiRect;
   Engine::Handle<Engine::Camera> _sceneCam;
   Engine::Handle<Engine::Camera> _uiCam;
   Engine::Handle<Engine::Transform> _target;
