@@ -12,9 +12,8 @@ const PropertyId kScrollSpeed("_ScrollSpeed");
 }  // namespace
 
 void LineRenderCtrl::TakeOwnRenderer() {
-  if (_target) return;
-  _target = GetComponent<LineRenderer>();
-  render = _target;
+  if (!_target) _target = GetComponent<LineRenderer>();
+  if (!render) render = GetComponent<LineRenderer>();
 }
 
 LineRenderer& LineRenderCtrl::Line() {

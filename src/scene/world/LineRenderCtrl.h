@@ -27,7 +27,7 @@ class LineRenderCtrl : public Engine::Component {
   void TakeOwnRenderer();
 
   Engine::Handle<Engine::LineRenderer> _target;
-  // The same component as the line; kept apart for its material.
+  // Its own object's renderer, whose material scrolls; the line may be another object's.
   Engine::Handle<Engine::Renderer> render;
   Engine::Vector3 _startPos{0};
   Engine::Vector3 _endPos{0};
