@@ -84,12 +84,6 @@ Engine.AudioSource = {}
 ---@field New fun(): Engine.AxisEvent?
 Engine.AxisEvent = {}
 
----@class Engine.BoundsInt
----@field position Engine.Vector3
----@field size Engine.Vector3
----@field New fun(): Engine.BoundsInt?
-Engine.BoundsInt = {}
-
 ---@class Engine.BoxCollider : Engine.Collider
 ---@field size Engine.Vector3
 ---@field center Engine.Vector3
@@ -141,12 +135,6 @@ Engine.Bytes = {}
 ---@field ViewportToWorldPoint fun(self: Engine.Camera, a: Engine.Vector3): Engine.Vector3
 ---@field ScreenPointToRay fun(self: Engine.Camera, a: Engine.Vector2): Engine.Ray
 Engine.Camera = {}
-
----@class Engine.CameraBrain : Engine.Component
----@field cameraCut (fun(a: Engine.CameraBrain?))?
----@field cameraActivated (fun(a: Engine.VirtualCamera?, b: Engine.VirtualCamera?))?
----@field activeVirtualCamera Engine.VirtualCamera? read-only
-Engine.CameraBrain = {}
 
 ---@class Engine.Canvas : Engine.UIComponent
 ---@field sortingLayerName string
@@ -267,8 +255,6 @@ Engine.DataBuffer = {}
 ---@field Hide fun(self: Engine.Dropdown)
 Engine.Dropdown = {}
 
----@class Engine.EditorFlags : Engine.Component
-
 ---@class Engine.EffectRenderer : Engine.Renderer
 
 ---@class Engine.EventData
@@ -312,13 +298,6 @@ Engine.Graphic = {}
 ---@field Blit fun(a: Engine.Texture?, b: Engine.RenderTexture?, c?: Engine.Material?, d?: integer)
 ---@field CaptureScreen fun(): Engine.ImageTexture?
 Engine.Graphics = {}
-
----@class Engine.Grid : Engine.Component
----@field cellSize Engine.Vector3
----@field cellLayout Engine.Grid.Layout
----@field LocalToCell fun(self: Engine.Grid, a: Engine.Vector3): Engine.Vector3
----@field CellToLocal fun(self: Engine.Grid, a: Engine.Vector3): Engine.Vector3
-Engine.Grid = {}
 
 ---@class Engine.GridLayoutGroup : Engine.LayoutGroup
 ---@field cellSize Engine.Vector2
@@ -844,6 +823,13 @@ Engine.Sequence = {}
 ---@field IsKeywordOn fun(a: string): boolean
 Engine.Shader = {}
 
+---@class Engine.SkeletonAnimation : Engine.Component
+---@field materialOverrideCount integer read-only
+---@field SetMaterialOverride fun(self: Engine.SkeletonAnimation, a: Engine.Material?, b: Engine.Material?)
+---@field RemoveMaterialOverride fun(self: Engine.SkeletonAnimation, a: Engine.Material?)
+---@field GetMaterialOverride fun(self: Engine.SkeletonAnimation, a: Engine.Material?): Engine.Material?
+Engine.SkeletonAnimation = {}
+
 ---@class Engine.Slider : Engine.SlidingControl
 ---@field fillRect Engine.RectTransform?
 ---@field value number
@@ -937,23 +923,6 @@ Engine.TextSettings = {}
 ---@field filterMode Engine.FilterMode
 ---@field wrapMode Engine.WrapMode
 Engine.Texture = {}
-
----@class Engine.TileBase : Engine.Asset
-Engine.TileBase = {}
-
----@class Engine.Tilemap : Engine.Component
----@field layoutGrid Engine.Grid? read-only
----@field cellBounds Engine.BoundsInt read-only
----@field tileCount integer read-only
----@field HasTile fun(self: Engine.Tilemap, a: Engine.Vector3): boolean
----@field GetTile fun(self: Engine.Tilemap, a: Engine.Vector3): Engine.TileBase?
----@field SetTile fun(self: Engine.Tilemap, a: Engine.Vector3, b: Engine.TileBase?)
----@field RefreshTile fun(self: Engine.Tilemap, a: Engine.Vector3)
----@field GetSprite fun(self: Engine.Tilemap, a: Engine.Vector3): Engine.Sprite?
----@field GetColor fun(self: Engine.Tilemap, a: Engine.Vector3): Engine.Color
----@field WorldToCell fun(self: Engine.Tilemap, a: Engine.Vector3): Engine.Vector3
----@field CellToWorld fun(self: Engine.Tilemap, a: Engine.Vector3): Engine.Vector3
-Engine.Tilemap = {}
 
 ---@class Engine.Time
 ---@field delta number static read-only
@@ -1119,15 +1088,6 @@ Engine.VerticalLayoutGroup = {}
 ---@field bytes Engine.Bytes|string read-only
 Engine.VideoClip = {}
 
----@class Engine.VirtualCamera : Engine.Component
----@field priority integer
----@field orthographicSize number
----@field fieldOfView number
----@field nearClip number
----@field farClip number
----@field live Engine.VirtualCamera? static read-only
-Engine.VirtualCamera = {}
-
 ---@class Engine.WorldText : Engine.Renderer
 ---@field text string
 ---@field font Engine.FontAsset?
@@ -1150,6 +1110,100 @@ Engine.WorldText = {}
 ---@class UITweenAnimator : Engine.Component
 
 XApp = {}
+---@class XApp.BuildingClick : Engine.Component
+---@field clickStyle XApp.BuildingClick.CTClickStyle
+---@field ClickDelegate (fun(a: Engine.SceneObject?))?
+---@field clickScaleTime number
+---@field clickScaleVal number
+---@field clickScaleUp number
+---@field ignoreDestance number
+---@field isPointDown boolean
+---@field Get fun(a: Engine.SceneObject): XApp.BuildingClick?
+---@field excuteClick fun(self: XApp.BuildingClick)
+---@field OnPointerDown fun(self: XApp.BuildingClick, a: Engine.PointerEvent)
+---@field OnPointerUp fun(self: XApp.BuildingClick, a: Engine.PointerEvent)
+---@field OnPointerClick fun(self: XApp.BuildingClick, a: Engine.PointerEvent)
+---@field OnBeginDrag fun(self: XApp.BuildingClick, a: Engine.PointerEvent)
+---@field OnDrag fun(self: XApp.BuildingClick, a: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XApp.BuildingClick, a: Engine.PointerEvent)
+XApp.BuildingClick = {}
+
+---@class XApp.FxSpriteSettor : Engine.Component
+---@field Render Engine.Renderer?
+---@field SetSprite fun(self: XApp.FxSpriteSettor, a: Engine.Sprite?)
+---@field SetTexture fun(self: XApp.FxSpriteSettor, a: Engine.Texture?, b: Engine.Vector4)
+XApp.FxSpriteSettor = {}
+
+---@class XApp.HUD : Engine.Component
+---@field Init fun(self: XApp.HUD, a: number, b: number, c?: number, d?: integer, e?: number, f?: integer)
+---@field IsStart fun(self: XApp.HUD)
+XApp.HUD = {}
+
+---@class XApp.HudFollow : Engine.Component
+---@field isUI boolean
+---@field mUiCamera Engine.Camera?
+---@field mSceneCamera Engine.Camera?
+---@field mSceneCameraTrans Engine.Transform?
+---@field mFollowPos Engine.Vector3
+---@field mFollowType integer
+---@field mFollowTrans Engine.Transform?
+---@field mEditOrthographicSize number
+---@field Init fun(self: XApp.HudFollow, a: Engine.Camera?, b: Engine.Camera)
+---@field DoFollowTrans fun(self: XApp.HudFollow, a: Engine.Transform?, b: Engine.Vector3)
+---@field DoFollowPos fun(self: XApp.HudFollow, a: Engine.Vector3)
+---@field UpdatePos fun(self: XApp.HudFollow, a?: boolean)
+---@field ClearFollow fun(self: XApp.HudFollow)
+XApp.HudFollow = {}
+
+---@class XApp.HudRoot : Engine.Component
+---@field mUiCamera Engine.Camera?
+---@field mSceneCamera Engine.Camera?
+---@field mSceneCameraTrans Engine.Transform?
+---@field Init fun(self: XApp.HudRoot, a: Engine.Camera?, b: Engine.Camera?)
+---@field UpdatePos fun(self: XApp.HudRoot, a?: boolean)
+---@field ClearFollow fun(self: XApp.HudRoot)
+XApp.HudRoot = {}
+
+---@class XApp.LineRenderCtrl : Engine.Component
+---@field SetPos fun(self: XApp.LineRenderCtrl, a: Engine.Vector3, b: Engine.Vector3, c: Engine.Vector3, d: Engine.Transform)
+---@field SetLine fun(self: XApp.LineRenderCtrl, a: Engine.LineRenderer?)
+---@field SetPoints fun(self: XApp.LineRenderCtrl, a: Engine.Vector3[])
+---@field SetPositionCount fun(self: XApp.LineRenderCtrl, a: integer)
+---@field SetLineSpeed fun(self: XApp.LineRenderCtrl, a: number)
+---@field SetLineColor fun(self: XApp.LineRenderCtrl, a: number, b: number, c: number, d: number)
+---@field SetLineColor fun(self: XApp.LineRenderCtrl, a: Engine.Color)
+XApp.LineRenderCtrl = {}
+
+---@class XApp.MapCutUVProgressControl : Engine.Component
+---@field progress number
+---@field SetProgress fun(self: XApp.MapCutUVProgressControl, a: number)
+XApp.MapCutUVProgressControl = {}
+
+---@class XApp.Move : Engine.Component
+---@field pointEnd Engine.Vector3
+---@field time number
+---@field Init fun(self: XApp.Move, a: Engine.Vector3, b: number)
+XApp.Move = {}
+
+---@class XApp.SkeletonClick : Engine.Component
+---@field onClick (fun(a: Engine.SceneObject?))?
+---@field onClickBegin (fun(a: Engine.SceneObject?))?
+---@field onClickEnd (fun(a: Engine.SceneObject?))?
+---@field onBeginDrag (fun(a: Engine.PointerEvent?))?
+---@field onDrag (fun(a: Engine.PointerEvent?))?
+---@field onEndDrag (fun(a: Engine.PointerEvent?))?
+---@field isMoving boolean
+---@field isUISkeleton boolean
+---@field Get fun(a: Engine.SceneObject): XApp.SkeletonClick?
+---@field excuteClick fun(self: XApp.SkeletonClick)
+---@field OnPointerDown fun(self: XApp.SkeletonClick, a: Engine.PointerEvent)
+---@field OnPointerUp fun(self: XApp.SkeletonClick, a: Engine.PointerEvent)
+---@field OnPointerClick fun(self: XApp.SkeletonClick, a: Engine.PointerEvent)
+---@field OnBeginDrag fun(self: XApp.SkeletonClick, a: Engine.PointerEvent)
+---@field OnDrag fun(self: XApp.SkeletonClick, a: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XApp.SkeletonClick, a: Engine.PointerEvent)
+XApp.SkeletonClick = {}
+
 ---@class XApp.UIAnimatorController : Engine.Component
 ---@field animator Engine.Animator?
 ---@field aniName string
@@ -1182,57 +1236,18 @@ XApp.WorldLineManager = {}
 
 ---@class XFrameWork.(anonymous namespace).Placeholder : Engine.Asset
 
----@class XFrameWork.Authoring.BackGroundData : XFrameWork.Authoring.GridData
-
----@class XFrameWork.Authoring.BlockTileData : XFrameWork.Authoring.BaseGridTileData
-
----@class XFrameWork.Authoring.BuildData : XFrameWork.Authoring.BaseGridTileData
-
----@class XFrameWork.Authoring.ConnectData : XFrameWork.Authoring.GridData
-
----@class XFrameWork.Authoring.DecorateData : XFrameWork.Authoring.BaseGridTileData
-
----@class XFrameWork.Authoring.DetailData : XFrameWork.Authoring.BaseGridTileData
-
----@class XFrameWork.Authoring.EventData : XFrameWork.Authoring.BaseGridTileData
-
----@class XFrameWork.Authoring.GridData : XFrameWork.Authoring.BaseGridTileData
-
----@class XFrameWork.Authoring.ObjectData : XFrameWork.Authoring.BaseGridTileData
-
----@class XFrameWork.Authoring.XSuperMapBaseTile : Engine.Component
-
----@class XFrameWork.Authoring.XSuperMapBlockTile : XFrameWork.Authoring.XSuperMapBaseTile
-
----@class XFrameWork.Authoring.XSuperMapChunkTile : Engine.Component
-
----@class XFrameWork.Authoring.XSuperMapEditMeshRender : Engine.Component
-
----@class XFrameWork.Authoring.XSuperMapEditorTile : Engine.Component
-
----@class XFrameWork.Authoring.XSuperMapGridBGConnectTile : XFrameWork.Authoring.XSuperMapBaseTile
-
----@class XFrameWork.Authoring.XSuperMapGridBackGroundTile : XFrameWork.Authoring.XSuperMapBaseTile
-
----@class XFrameWork.Authoring.XSuperMapGridBuildTile : XFrameWork.Authoring.XSuperMapBaseTile
-
----@class XFrameWork.Authoring.XSuperMapGridDecorateTile : XFrameWork.Authoring.XSuperMapBaseTile
-
----@class XFrameWork.Authoring.XSuperMapGridDetailTile : XFrameWork.Authoring.XSuperMapBaseTile
-
----@class XFrameWork.Authoring.XSuperMapGridEventTile : XFrameWork.Authoring.XSuperMapBaseTile
-
----@class XFrameWork.Authoring.XSuperMapGridGroundTile : XFrameWork.Authoring.XSuperMapBaseTile
-
----@class XFrameWork.Authoring.XSuperMapGridObjectTile : XFrameWork.Authoring.XSuperMapBaseTile
-
----@class XFrameWork.Authoring.XSuperMapLayerBaseTile : Engine.Component
-
----@class XFrameWork.Authoring.XSuperMapLayerLevelTile : Engine.Component
-
----@class XFrameWork.Authoring.XSuperMapLayerTile : Engine.Component
-
----@class XFrameWork.Authoring.XSuperMapMainCityTile : Engine.Component
+---@class XFrameWork.BloodAnimation : Engine.Component
+---@field mHeroTrans Engine.Transform?
+---@field tween_speed number
+---@field Init fun(self: XFrameWork.BloodAnimation, a: integer, b: Engine.Transform?, c: Engine.Camera?, d: Engine.Camera?, e: Engine.Vector3)
+---@field InitBlueBloodStick fun(self: XFrameWork.BloodAnimation, a: Engine.Transform?)
+---@field InitGreenBloodStick fun(self: XFrameWork.BloodAnimation, a: Engine.Transform?)
+---@field SetBloodRate fun(self: XFrameWork.BloodAnimation, a: number)
+---@field UpdateBloodRate fun(self: XFrameWork.BloodAnimation, a: number)
+---@field UpdateBlueBloodRate fun(self: XFrameWork.BloodAnimation, a: number)
+---@field UpdateGreenBloodRate fun(self: XFrameWork.BloodAnimation, a: number)
+---@field ClearBlood fun(self: XFrameWork.BloodAnimation)
+---@field ComputingTime fun(self: XFrameWork.BloodAnimation, a: boolean, b: number): number
 
 XFrameWork = {}
 ---@class XFrameWork.BrowserZeltoGUI : Engine.Component
@@ -1254,6 +1269,8 @@ XFrameWork = {}
 ---@field OnPointerEnter fun(self: XFrameWork.BrowserZeltoGUI, a: Engine.PointerEvent)
 ---@field OnPointerExit fun(self: XFrameWork.BrowserZeltoGUI, a: Engine.PointerEvent)
 XFrameWork.BrowserZeltoGUI = {}
+
+---@class XFrameWork.BubbleAnimation : Engine.Component
 
 ---@class XFrameWork.CTStreamReader : XFrameWork.XStream
 ---@field New fun(a: Engine.Bytes|string?): XFrameWork.CTStreamReader?
@@ -1409,16 +1426,6 @@ XFrameWork.PostUtility = {}
 ---@class XFrameWork.SpriteRendererLoader : Engine.Component
 XFrameWork.SpriteRendererLoader = {}
 
----@class XFrameWork.SuperMap.Editor.Data.TerrainBitmapData : XFrameWork.SuperMap.Editor.Data.BitmapData
-
----@class XFrameWork.SuperMap.Editor.XSuperMapBitmapMesh : XFrameWork.SuperMap.Editor.XSuperMapTextureMesh
-
----@class XFrameWork.SuperMap.Editor.XSuperMapBorderMesh : Engine.Component
-
----@class XFrameWork.SuperMap.Editor.XSuperMapTerrainMesh : XFrameWork.SuperMap.Editor.XSuperMapTextureMesh
-
----@class XFrameWork.SuperMap.Editor.XSuperMapTextureMesh : Engine.Component
-
 ---@class XFrameWork.SuperMap.XSuperMapBlockChunkData : XFrameWork.SuperMap.XSuperMapBaseChunkData
 
 ---@class XFrameWork.SuperMap.XSuperMapBlockEntityData : XFrameWork.SuperMap.XSuperMapEntityData
@@ -1462,23 +1469,6 @@ XFrameWork.SuperMap.XSuperMapLuaBridge = {}
 ---@field Add fun(self: XFrameWork.TextSelectionEvent, a: (fun(a: string, b: integer, c: integer))?)
 ---@field Remove fun(self: XFrameWork.TextSelectionEvent, a: (fun(a: string, b: integer, c: integer))?): boolean
 ---@field Clear fun(self: XFrameWork.TextSelectionEvent)
-
----@class XFrameWork.TileMapCustomAxis : Engine.Component
----@field mSortMode Engine.Camera.SortMode
----@field mSortAxis Engine.Vector3
----@field bInitialized boolean
----@field mCamera Engine.Camera?
----@field SetCustomAxis fun(self: XFrameWork.TileMapCustomAxis, a: number, b: number, c: number)
----@field SetDefaultAxis fun(self: XFrameWork.TileMapCustomAxis)
-XFrameWork.TileMapCustomAxis = {}
-
----@class XFrameWork.TileMapData : Engine.Component
-
----@class XFrameWork.TileMapInfo : Engine.Component
-
----@class XFrameWork.TileMapObject : Engine.Component
-
----@class XFrameWork.TileMapSpriteTile : Engine.TileBase
 
 ---@class XFrameWork.TimeLinePlayer
 ---@field PlayTimeLine fun(a: Engine.SceneObject, b: Engine.PlayableAsset)
@@ -1563,27 +1553,14 @@ XFrameWork.X2DObjectMover = {}
 ---@field toScale number
 XFrameWork.X2DObjectScaler = {}
 
----@class XFrameWork.XAStarHelper : Engine.Component
----@field startTrans Engine.Transform?
----@field endTrans Engine.Transform?
----@field moveTrans Engine.Transform?
----@field hitTrans Engine.Transform?
----@field dotTrans Engine.Transform?
----@field map Engine.Tilemap?
----@field staticMap table<integer, integer[]>
----@field minX integer
----@field maxX integer
----@field minY integer
----@field maxY integer
----@field cellX number
----@field cellY number
----@field startPos Engine.Vector3
----@field endPos Engine.Vector3
----@field hitPos Engine.Vector3
----@field dotPos Engine.Vector3
----@field isDirty boolean
----@field isHit boolean
-XFrameWork.XAStarHelper = {}
+---@class XFrameWork.XAniHelper
+---@field PlayAni fun(a: Engine.Animator?, b: string, c?: string, d?: integer, e?: (fun())?)
+---@field CoPlayAni fun(a: Engine.Animator?, b: string, c: string, d: integer, e: (fun())?): Engine.Task
+---@field GetAniTime fun(a: Engine.Animator?, b: string): number
+---@field GetAniNames fun(a: Engine.Animator?, b: boolean): string[]
+---@field GetAniStateNames fun(a: Engine.Animator?, b: integer, c: boolean): string[]
+---@field RefreshDatabase fun()
+XFrameWork.XAniHelper = {}
 
 ---@class XFrameWork.XAppConst
 ---@field ResMode integer static
@@ -1820,14 +1797,6 @@ XFrameWork.XBezier = {}
 ---@field OnBridgeMessage fun(self: XFrameWork.XBridgeManager, a?: string)
 XFrameWork.XBridgeManager = {}
 
----@class XFrameWork.XCameraBrainEvent : Engine.Component
----@field AddCutEvent fun(self: XFrameWork.XCameraBrainEvent, a: (fun(a: Engine.CameraBrain?))?)
----@field RemoveCutEvent fun(self: XFrameWork.XCameraBrainEvent, a: (fun(a: Engine.CameraBrain?))?)
----@field AddActivatedEvent fun(self: XFrameWork.XCameraBrainEvent, a: (fun(a: Engine.VirtualCamera?, b: Engine.VirtualCamera?))?)
----@field RemoveActivatedEvent fun(self: XFrameWork.XCameraBrainEvent, a: (fun(a: Engine.VirtualCamera?, b: Engine.VirtualCamera?))?)
----@field RemoveAllListeners fun(self: XFrameWork.XCameraBrainEvent)
-XFrameWork.XCameraBrainEvent = {}
-
 ---@class XFrameWork.XDataJson
 ---@field isLoad boolean static
 ---@field jsonStr string static
@@ -2004,20 +1973,6 @@ XFrameWork.XFileUtil = {}
 ---@field Reset fun(self: XFrameWork.XFinger)
 XFrameWork.XFinger = {}
 
----@class XFrameWork.XFollowObject : Engine.Component
----@field minLimit Engine.Vector3
----@field maxLimit Engine.Vector3
----@field isLimitBounds boolean
----@field Target Engine.Transform?
----@field OffsetPos Engine.Vector3
----@field SetEnableFollow fun(self: XFrameWork.XFollowObject, a: boolean)
----@field SetLimit fun(self: XFrameWork.XFollowObject, a: boolean, b: Engine.Vector3, c: Engine.Vector3)
----@field SetFollow fun(self: XFrameWork.XFollowObject, a: Engine.Transform?, b: Engine.Vector3)
----@field SetUIFollow fun(self: XFrameWork.XFollowObject, a: Engine.Transform?, b: Engine.Camera?, c: Engine.Vector3, d: Engine.RectTransform?, e: Engine.Camera?, f: Engine.Vector3)
----@field SetMapFollow fun(self: XFrameWork.XFollowObject, a: string, b: Engine.Vector3)
----@field ResetMapFollow fun(self: XFrameWork.XFollowObject)
-XFrameWork.XFollowObject = {}
-
 ---@class XFrameWork.XGPUInstAtlas : Engine.Asset
 
 ---@class XFrameWork.XGPUInstConfig : Engine.Asset
@@ -2132,18 +2087,6 @@ XFrameWork.XGameBridge = {}
 ---@field GetSwipeOrDragAngle fun(self: XFrameWork.XGesture): number
 ---@field IsInRect fun(self: XFrameWork.XGesture, a: Engine.Rect): boolean
 XFrameWork.XGesture = {}
-
----@class XFrameWork.XHitLine
----@field x1 number
----@field y1 number
----@field x2 number
----@field y2 number
----@field cx integer
----@field cy integer
----@field hitX number
----@field hitY number
----@field New fun(): XFrameWork.XHitLine?
-XFrameWork.XHitLine = {}
 
 ---@class XFrameWork.XHttpBase
 ---@field HttpConnectTimeout integer
@@ -2450,20 +2393,6 @@ XFrameWork.XRenderManager = {}
 
 ---@class XFrameWork.XRenderToonShadowFeature : Engine.RenderFeature
 
----@class XFrameWork.XRendererLayer : Engine.Component
----@field sortingLayerName string
----@field sortingOrder integer
----@field position Engine.Vector2
----@field bounds Engine.Bounds
----@field isDirty boolean
----@field InitRenderers fun(self: XFrameWork.XRendererLayer)
----@field UpdateRenderersLayer fun(self: XFrameWork.XRendererLayer)
----@field UpdateRenderersOrder fun(self: XFrameWork.XRendererLayer)
----@field SetRendererOrder fun(self: XFrameWork.XRendererLayer, a: integer)
----@field SetDirty fun(self: XFrameWork.XRendererLayer)
----@field UpdateLayer fun(self: XFrameWork.XRendererLayer)
-XFrameWork.XRendererLayer = {}
-
 ---@class XFrameWork.XResTag
 ---@field RES_TAG_NONE string static read-only
 ---@field RES_TAG_PERSISTENT string static read-only
@@ -2658,6 +2587,23 @@ XFrameWork.XScrollRect = {}
 ---@class XFrameWork.XScrollbar : Engine.Scrollbar
 XFrameWork.XScrollbar = {}
 
+---@class XFrameWork.XSheetAnimator : Engine.Component
+---@field Rows integer
+---@field Columns integer
+---@field Animations XFrameWork.XSheetAnimator.Animation[]
+---@field InitialAnimation string
+---@field PlayAnimation fun(self: XFrameWork.XSheetAnimator, a: string): boolean
+XFrameWork.XSheetAnimator = {}
+
+---@class XFrameWork.XSheetAnimator.Animation
+---@field Name string
+---@field StartIndex integer
+---@field EndIndex integer
+---@field FramesPerSecond integer
+---@field IsLooping boolean
+---@field New fun(): XFrameWork.XSheetAnimator.Animation?
+XFrameWork.XSheetAnimator.Animation = {}
+
 ---@class XFrameWork.XSimplePool : Engine.Component
 ---@field glowUpMode XFrameWork.XSimplePool.GlowUpMode
 ---@field itemTemplate Engine.SceneObject?
@@ -2763,6 +2709,21 @@ XFrameWork.XSimpleTouch = {}
 ---@field GetSecondFingerPosition fun(self: XFrameWork.XSimpleTouchInput): Engine.Vector2
 XFrameWork.XSimpleTouchInput = {}
 
+---@class XFrameWork.XSkeletonObject : Engine.Component
+---@field DefaultFillColor Engine.Color
+---@field DefaultFillPhase number
+---@field DefaultSkinPhase number
+---@field SetSkeletonMaterial fun(self: XFrameWork.XSkeletonObject, a: Engine.Material?, b?: number)
+---@field SetDefaultMaterial fun(self: XFrameWork.XSkeletonObject, a?: number)
+---@field SetSkinColor fun(self: XFrameWork.XSkeletonObject, a: Engine.Color, b: number, c: number, d: number, e?: number, f?: boolean)
+---@field ClearMatValue fun(self: XFrameWork.XSkeletonObject)
+---@field ApplyMatValue fun(self: XFrameWork.XSkeletonObject)
+---@field SetMatIntValue fun(self: XFrameWork.XSkeletonObject, a: string, b: integer)
+---@field SetMatFloatValue fun(self: XFrameWork.XSkeletonObject, a: string, b: integer)
+---@field SetMatColorValue fun(self: XFrameWork.XSkeletonObject, a: string, b: Engine.Color)
+---@field SetMatVector4Value fun(self: XFrameWork.XSkeletonObject, a: string, b: Engine.Vector4)
+XFrameWork.XSkeletonObject = {}
+
 ---@class XFrameWork.XSocket
 ---@field New fun(a: integer): XFrameWork.XSocket?
 ---@field Connect fun(self: XFrameWork.XSocket, a: string, b: integer, c: integer)
@@ -2824,7 +2785,7 @@ XFrameWork.XStream = {}
 ---@field mapName string
 ---@field followTrans Engine.Transform?
 ---@field cam Engine.Camera?
----@field virtualCam Engine.VirtualCamera?
+---@field virtualCam Engine.Component?
 ---@field GetSuperMap fun(self: XFrameWork.XSuperMapController): XFrameWork.SuperMap.XSuperMap?
 ---@field SetFollowTransform fun(self: XFrameWork.XSuperMapController, a: Engine.Transform?, b: Engine.Vector3)
 ---@field SetRun fun(self: XFrameWork.XSuperMapController, a: boolean)
@@ -2835,13 +2796,11 @@ XFrameWork.XStream = {}
 ---@field Exit fun(self: XFrameWork.XSuperMapController)
 XFrameWork.XSuperMapController = {}
 
----@class XFrameWork.XSuperMapDetailData : XFrameWork.XSuperMapDecorationData
-
 ---@class XFrameWork.XSuperScene
 ---@field name string
 ---@field superMap XFrameWork.SuperMap.XSuperMap?
 ---@field camera Engine.Camera?
----@field virtualCamera Engine.VirtualCamera?
+---@field virtualCamera Engine.Component?
 ---@field followTransform Engine.Transform?
 ---@field New fun(a: string): XFrameWork.XSuperScene?
 ---@field OnUpdate fun(self: XFrameWork.XSuperScene)
@@ -3734,6 +3693,30 @@ XFrameWork.XWebRet = {}
 ---@class XFrameWork.XWinAspectRatio : Engine.Component
 ---@field resolutionChangedEvent (fun(a: integer, b: integer, c: boolean))?
 
+---@class XFrameWork.XWorldDebug : Engine.Component
+---@field raidus number
+---@field posX integer
+---@field posZ integer
+---@field SetViewReq fun(self: XFrameWork.XWorldDebug, a: number, b: integer, c: integer)
+XFrameWork.XWorldDebug = {}
+
+---@class XFrameWork.XWorldMover
+---@field Ins XFrameWork.XWorldMover? static read-only
+---@field CreateMoveTrans fun(self: XFrameWork.XWorldMover, a: Engine.Transform?, b: number, c: number, d: number)
+---@field RemoveMoveTrans fun(self: XFrameWork.XWorldMover, a: integer)
+---@field RemoveAllMover fun(self: XFrameWork.XWorldMover)
+XFrameWork.XWorldMover = {}
+
+---@class XFrameWork.XWorldRegionItem : Engine.Component
+---@field SetColor fun(self: XFrameWork.XWorldRegionItem, a: Engine.Color, b: integer)
+XFrameWork.XWorldRegionItem = {}
+
+---@class XFrameWork.XWorldTxtNumber : Engine.Component
+---@field renders (Engine.SpriteRenderer?)[]
+---@field sprites (Engine.Sprite?)[]
+---@field SetNum fun(self: XFrameWork.XWorldTxtNumber, a: integer)
+XFrameWork.XWorldTxtNumber = {}
+
 ---@class XFrameWork.XXml
 ---@field XML_VAL_FIELD_NAME string static
 ---@field XML_NAME_FIELD_SPLIT string static
@@ -3995,9 +3978,6 @@ Engine.FogMode = { Linear = 1, Exponential = 2, ExponentialSquared = 3, }
 ---@enum Engine.GeometrySorting
 Engine.GeometrySorting = { Normal = 0, Reverse = 1, }
 
----@enum Engine.Grid.Layout
-Engine.Grid.Layout = { Rectangle = 0, Isometric = 1, }
-
 ---@enum Engine.GridLayoutGroup.Constraint
 Engine.GridLayoutGroup.Constraint = { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2, }
 
@@ -4079,8 +4059,11 @@ Engine.VerticalAlignment = { Top = 0, Middle = 1, Bottom = 2, Baseline = 3, Capl
 ---@enum Engine.WrapMode
 Engine.WrapMode = { Repeat = 0, Clamp = 1, }
 
----@enum XFrameWork.CFollowObjectMode
-XFrameWork.CFollowObjectMode = { None = 0, Normal = 1, UI = 2, Map = 3, }
+---@enum XApp.BuildingClick.CTClickStyle
+XApp.BuildingClick.CTClickStyle = { None = 0, ScaleInOut = 1, }
+
+---@enum XApp.HUD.FontType
+XApp.HUD.FontType = { Hurt = 0, Crit = 1, Heal = 2, Buff = 3, }
 
 ---@enum XFrameWork.PostCameraType
 XFrameWork.PostCameraType = { Cache = 0, Scene = 1, UI = 2, }
