@@ -16,5 +16,6 @@ Game:Start {
   "Welcome",
   "Login",
   "World",
+  "Army",
   "Realm",
 }
