@@ -112,6 +112,36 @@ TEST_F(Programs, TheSampleGamesMapAnswersTapsPansAndZooms) {
   EXPECT_EQ(Run("tolvo-scripttest", "game -resolution 120,240"), 0) << output;
 }
 
+TEST_F(Programs, TheSampleGamesArmyMarchesUnderItsBarAndIsHarried) {
+  MakeSample(R"(
+    local Army, World = require "Features.Army", require "Features.World"
+    local function distance(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.y - b.y) ^ 2 + (a.z - b.z) ^ 2) end
+    Test.Case("army", function()
+      Test.WaitUntil(function() return Army.state == "marching" end)
+      local army = Army.army.transform
+      local start = army.position
+      Test.WaitUntil(function() return next(Army.texts) ~= nil end)
+      Test.WaitFrames(100)
+      assert(distance(army.position, start) > 1, "the army did not march")
+      assert(Army.hp < 1, "the army was never hit")
+      local rate = Army.bar.transform:Find("Blood1/HP/UpRed"):GetComponent(Engine.Slider).value
+      Test.Near(rate, Army.hp, 1e-6)
+
+      -- The bar stands over the army, also after a pan.
+      local function barAboveArmy()
+        local screen = World.view.camera:WorldToScreenPoint(army.position)
+        local bar = Army.bar.transform.position
+        Test.Near(bar.x, screen.x, 1)
+        Test.Near(bar.y, screen.y + 46, 1)
+      end
+      barAboveArmy()
+      World.view:Drag {x = 30, y = 10}
+      Test.WaitFrames(1)
+      barAboveArmy()
+    end))");
+  EXPECT_EQ(Run("tolvo-scripttest", "game -resolution 270,480"), 0) << output;
+}
+
 TEST_F(Programs, ThePlayerFailsWithoutAGameAndNamesABadOption) {
   const std::pair<const char*, const char*> cases[] = {
       {"-headless 1", "BootUpGame Failed"}, {"-frames 0", "-frames"},   {"-step fast", "\"fast\""},
