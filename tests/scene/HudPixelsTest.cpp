@@ -93,5 +93,20 @@ TEST_F(HudPixels, NumberDrawsItsDigitsSideBySide) {
   EXPECT_GT(BrightIn(34, 48, 32, 0.9f), 0);
 }
 
+TEST_F(HudPixels, BubbleHangsItsPointerBelowItself) {
+  const Handle<Canvas> canvas = AddCanvas();
+  const Handle<SceneObject> bubble = Load("Hud/Bubble.prefab", canvas->GetTransform());
+  bubble->GetTransform()->SetLocalScale(Vector3(0.2f));
+  bubble->GetTransform()->SetPosition({32, 32, 0});
+  RunFrames();
+  DrawFrame();
+  // 52 by 18 pixels from (6, 23), and without a hero its pointer of 6 by 3 hangs below its left end.
+  const Color paper(0.95f, 0.95f, 0.912f);
+  EXPECT_THAT(Pixel(32, 32), IsColor(paper));
+  EXPECT_THAT(Pixel(8, 21), IsColor(paper));
+  EXPECT_THAT(Pixel(32, 21), IsColor(kBlack));
+  EXPECT_THAT(Pixel(8, 18), IsColor(kBlack));
+}
+
 }  // namespace
 }  // namespace XFrameWork
