@@ -119,7 +119,8 @@ TEST_F(Skeletons, FlashFadesInAndOutAndTheBaseMaterialReturns) {
 
 TEST_F(Skeletons, TintRestoresOnceAfterTheLastCallAndNeverWritesNaN) {
   skeleton->DefaultSkinPhase = 0.25f;
-  skeleton->SetSkinColor({1, 0, 0, 1}, 1, 0.5f, 0.3f, 0, false);
+  Expose("skeleton", skeleton);
+  Eval("skeleton:SetSkinColor({r = 1, g = 0, b = 0, a = 1}, 1, 0.5, 0.3)");
   RunSeconds(0.2f);
   skeleton->SetSkinColor({1, 0, 0, 1}, 1, 0.5f, 0.3f, 0, false);
   RunSeconds(0.26f);
@@ -168,6 +169,8 @@ TEST_F(AnimationParts, AniHelperPlaysWaitsFollowsUpAndCallsBack) {
   EXPECT_TRUE(XAniHelper::GetAniNames(nullptr, true).empty());
   EXPECT_TRUE(XAniHelper::GetAniStateNames(animator, 0, true).empty());
 
+  Expose("animator", animator);
+  Eval("XFrameWork.XAniHelper.PlayAni(animator, 'attack')");
   int done = 0;
   XAniHelper::PlayAni(animator, "attack", "", 0, [&] { ++done; });
   EXPECT_EQ(done, 1) << "without a boot component it calls back at once";

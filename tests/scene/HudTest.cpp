@@ -66,8 +66,8 @@ TEST_F(Hud, CombatTextRisesAndChangesByItsFlags) {
 
 TEST_F(Hud, CombatTextGrowthStopsJustAboveFiveAndTheSizeIsAScale) {
   const Handle<HUD> hud = Spawn<HUD>("Hud");
-  hud->Init(0, 0, 0, 0, 1, HUD::kEnlarge);
-  hud->IsStart();
+  Expose("hud", hud);
+  Eval("hud:Init(0, 0) hud:Init(0, 0, 0, 0, 1, 2) hud:IsStart()");
   RunSeconds(6);
   const float scale = hud->GetTransform()->LocalScale().x;
   EXPECT_GT(scale, 5);
