@@ -84,6 +84,12 @@ Engine.AudioSource = {}
 ---@field New fun(): Engine.AxisEvent?
 Engine.AxisEvent = {}
 
+---@class Engine.BoundsInt
+---@field position Engine.Vector3
+---@field size Engine.Vector3
+---@field New fun(): Engine.BoundsInt?
+Engine.BoundsInt = {}
+
 ---@class Engine.BoxCollider : Engine.Collider
 ---@field size Engine.Vector3
 ---@field center Engine.Vector3
@@ -135,6 +141,12 @@ Engine.Bytes = {}
 ---@field ViewportToWorldPoint fun(self: Engine.Camera, a: Engine.Vector3): Engine.Vector3
 ---@field ScreenPointToRay fun(self: Engine.Camera, a: Engine.Vector2): Engine.Ray
 Engine.Camera = {}
+
+---@class Engine.CameraBrain : Engine.Component
+---@field cameraCut (fun(a: Engine.CameraBrain?))?
+---@field cameraActivated (fun(a: Engine.VirtualCamera?, b: Engine.VirtualCamera?))?
+---@field activeVirtualCamera Engine.VirtualCamera? read-only
+Engine.CameraBrain = {}
 
 ---@class Engine.Canvas : Engine.UIComponent
 ---@field sortingLayerName string
@@ -255,6 +267,8 @@ Engine.DataBuffer = {}
 ---@field Hide fun(self: Engine.Dropdown)
 Engine.Dropdown = {}
 
+---@class Engine.EditorFlags : Engine.Component
+
 ---@class Engine.EffectRenderer : Engine.Renderer
 
 ---@class Engine.EventData
@@ -298,6 +312,13 @@ Engine.Graphic = {}
 ---@field Blit fun(a: Engine.Texture?, b: Engine.RenderTexture?, c?: Engine.Material?, d?: integer)
 ---@field CaptureScreen fun(): Engine.ImageTexture?
 Engine.Graphics = {}
+
+---@class Engine.Grid : Engine.Component
+---@field cellSize Engine.Vector3
+---@field cellLayout Engine.Grid.Layout
+---@field LocalToCell fun(self: Engine.Grid, a: Engine.Vector3): Engine.Vector3
+---@field CellToLocal fun(self: Engine.Grid, a: Engine.Vector3): Engine.Vector3
+Engine.Grid = {}
 
 ---@class Engine.GridLayoutGroup : Engine.LayoutGroup
 ---@field cellSize Engine.Vector2
@@ -924,6 +945,23 @@ Engine.TextSettings = {}
 ---@field wrapMode Engine.WrapMode
 Engine.Texture = {}
 
+---@class Engine.TileBase : Engine.Asset
+Engine.TileBase = {}
+
+---@class Engine.Tilemap : Engine.Component
+---@field layoutGrid Engine.Grid? read-only
+---@field cellBounds Engine.BoundsInt read-only
+---@field tileCount integer read-only
+---@field HasTile fun(self: Engine.Tilemap, a: Engine.Vector3): boolean
+---@field GetTile fun(self: Engine.Tilemap, a: Engine.Vector3): Engine.TileBase?
+---@field SetTile fun(self: Engine.Tilemap, a: Engine.Vector3, b: Engine.TileBase?)
+---@field RefreshTile fun(self: Engine.Tilemap, a: Engine.Vector3)
+---@field GetSprite fun(self: Engine.Tilemap, a: Engine.Vector3): Engine.Sprite?
+---@field GetColor fun(self: Engine.Tilemap, a: Engine.Vector3): Engine.Color
+---@field WorldToCell fun(self: Engine.Tilemap, a: Engine.Vector3): Engine.Vector3
+---@field CellToWorld fun(self: Engine.Tilemap, a: Engine.Vector3): Engine.Vector3
+Engine.Tilemap = {}
+
 ---@class Engine.Time
 ---@field delta number static read-only
 ---@field unscaledDelta number static read-only
@@ -1088,6 +1126,15 @@ Engine.VerticalLayoutGroup = {}
 ---@field bytes Engine.Bytes|string read-only
 Engine.VideoClip = {}
 
+---@class Engine.VirtualCamera : Engine.Component
+---@field priority integer
+---@field orthographicSize number
+---@field fieldOfView number
+---@field nearClip number
+---@field farClip number
+---@field live Engine.VirtualCamera? static read-only
+Engine.VirtualCamera = {}
+
 ---@class Engine.WorldText : Engine.Renderer
 ---@field text string
 ---@field font Engine.FontAsset?
@@ -1235,6 +1282,58 @@ XApp.WorldLineCtr = {}
 XApp.WorldLineManager = {}
 
 ---@class XFrameWork.(anonymous namespace).Placeholder : Engine.Asset
+
+---@class XFrameWork.Authoring.BackGroundData : XFrameWork.Authoring.GridData
+
+---@class XFrameWork.Authoring.BlockTileData : XFrameWork.Authoring.BaseGridTileData
+
+---@class XFrameWork.Authoring.BuildData : XFrameWork.Authoring.BaseGridTileData
+
+---@class XFrameWork.Authoring.ConnectData : XFrameWork.Authoring.GridData
+
+---@class XFrameWork.Authoring.DecorateData : XFrameWork.Authoring.BaseGridTileData
+
+---@class XFrameWork.Authoring.DetailData : XFrameWork.Authoring.BaseGridTileData
+
+---@class XFrameWork.Authoring.EventData : XFrameWork.Authoring.BaseGridTileData
+
+---@class XFrameWork.Authoring.GridData : XFrameWork.Authoring.BaseGridTileData
+
+---@class XFrameWork.Authoring.ObjectData : XFrameWork.Authoring.BaseGridTileData
+
+---@class XFrameWork.Authoring.XSuperMapBaseTile : Engine.Component
+
+---@class XFrameWork.Authoring.XSuperMapBlockTile : XFrameWork.Authoring.XSuperMapBaseTile
+
+---@class XFrameWork.Authoring.XSuperMapChunkTile : Engine.Component
+
+---@class XFrameWork.Authoring.XSuperMapEditMeshRender : Engine.Component
+
+---@class XFrameWork.Authoring.XSuperMapEditorTile : Engine.Component
+
+---@class XFrameWork.Authoring.XSuperMapGridBGConnectTile : XFrameWork.Authoring.XSuperMapBaseTile
+
+---@class XFrameWork.Authoring.XSuperMapGridBackGroundTile : XFrameWork.Authoring.XSuperMapBaseTile
+
+---@class XFrameWork.Authoring.XSuperMapGridBuildTile : XFrameWork.Authoring.XSuperMapBaseTile
+
+---@class XFrameWork.Authoring.XSuperMapGridDecorateTile : XFrameWork.Authoring.XSuperMapBaseTile
+
+---@class XFrameWork.Authoring.XSuperMapGridDetailTile : XFrameWork.Authoring.XSuperMapBaseTile
+
+---@class XFrameWork.Authoring.XSuperMapGridEventTile : XFrameWork.Authoring.XSuperMapBaseTile
+
+---@class XFrameWork.Authoring.XSuperMapGridGroundTile : XFrameWork.Authoring.XSuperMapBaseTile
+
+---@class XFrameWork.Authoring.XSuperMapGridObjectTile : XFrameWork.Authoring.XSuperMapBaseTile
+
+---@class XFrameWork.Authoring.XSuperMapLayerBaseTile : Engine.Component
+
+---@class XFrameWork.Authoring.XSuperMapLayerLevelTile : Engine.Component
+
+---@class XFrameWork.Authoring.XSuperMapLayerTile : Engine.Component
+
+---@class XFrameWork.Authoring.XSuperMapMainCityTile : Engine.Component
 
 ---@class XFrameWork.BloodAnimation : Engine.Component
 ---@field mHeroTrans Engine.Transform?
@@ -1426,6 +1525,16 @@ XFrameWork.PostUtility = {}
 ---@class XFrameWork.SpriteRendererLoader : Engine.Component
 XFrameWork.SpriteRendererLoader = {}
 
+---@class XFrameWork.SuperMap.Editor.Data.TerrainBitmapData : XFrameWork.SuperMap.Editor.Data.BitmapData
+
+---@class XFrameWork.SuperMap.Editor.XSuperMapBitmapMesh : XFrameWork.SuperMap.Editor.XSuperMapTextureMesh
+
+---@class XFrameWork.SuperMap.Editor.XSuperMapBorderMesh : Engine.Component
+
+---@class XFrameWork.SuperMap.Editor.XSuperMapTerrainMesh : XFrameWork.SuperMap.Editor.XSuperMapTextureMesh
+
+---@class XFrameWork.SuperMap.Editor.XSuperMapTextureMesh : Engine.Component
+
 ---@class XFrameWork.SuperMap.XSuperMapBlockChunkData : XFrameWork.SuperMap.XSuperMapBaseChunkData
 
 ---@class XFrameWork.SuperMap.XSuperMapBlockEntityData : XFrameWork.SuperMap.XSuperMapEntityData
@@ -1469,6 +1578,23 @@ XFrameWork.SuperMap.XSuperMapLuaBridge = {}
 ---@field Add fun(self: XFrameWork.TextSelectionEvent, a: (fun(a: string, b: integer, c: integer))?)
 ---@field Remove fun(self: XFrameWork.TextSelectionEvent, a: (fun(a: string, b: integer, c: integer))?): boolean
 ---@field Clear fun(self: XFrameWork.TextSelectionEvent)
+
+---@class XFrameWork.TileMapCustomAxis : Engine.Component
+---@field mSortMode Engine.Camera.SortMode
+---@field mSortAxis Engine.Vector3
+---@field bInitialized boolean
+---@field mCamera Engine.Camera?
+---@field SetCustomAxis fun(self: XFrameWork.TileMapCustomAxis, a: number, b: number, c: number)
+---@field SetDefaultAxis fun(self: XFrameWork.TileMapCustomAxis)
+XFrameWork.TileMapCustomAxis = {}
+
+---@class XFrameWork.TileMapData : Engine.Component
+
+---@class XFrameWork.TileMapInfo : Engine.Component
+
+---@class XFrameWork.TileMapObject : Engine.Component
+
+---@class XFrameWork.TileMapSpriteTile : Engine.TileBase
 
 ---@class XFrameWork.TimeLinePlayer
 ---@field PlayTimeLine fun(a: Engine.SceneObject, b: Engine.PlayableAsset)
@@ -1552,6 +1678,28 @@ XFrameWork.X2DObjectMover = {}
 ---@field fromScale number
 ---@field toScale number
 XFrameWork.X2DObjectScaler = {}
+
+---@class XFrameWork.XAStarHelper : Engine.Component
+---@field startTrans Engine.Transform?
+---@field endTrans Engine.Transform?
+---@field moveTrans Engine.Transform?
+---@field hitTrans Engine.Transform?
+---@field dotTrans Engine.Transform?
+---@field map Engine.Tilemap?
+---@field staticMap table<integer, integer[]>
+---@field minX integer
+---@field maxX integer
+---@field minY integer
+---@field maxY integer
+---@field cellX number
+---@field cellY number
+---@field startPos Engine.Vector3
+---@field endPos Engine.Vector3
+---@field hitPos Engine.Vector3
+---@field dotPos Engine.Vector3
+---@field isDirty boolean
+---@field isHit boolean
+XFrameWork.XAStarHelper = {}
 
 ---@class XFrameWork.XAniHelper
 ---@field PlayAni fun(a: Engine.Animator?, b: string, c?: string, d?: integer, e?: (fun())?)
@@ -1797,6 +1945,14 @@ XFrameWork.XBezier = {}
 ---@field OnBridgeMessage fun(self: XFrameWork.XBridgeManager, a?: string)
 XFrameWork.XBridgeManager = {}
 
+---@class XFrameWork.XCameraBrainEvent : Engine.Component
+---@field AddCutEvent fun(self: XFrameWork.XCameraBrainEvent, a: (fun(a: Engine.CameraBrain?))?)
+---@field RemoveCutEvent fun(self: XFrameWork.XCameraBrainEvent, a: (fun(a: Engine.CameraBrain?))?)
+---@field AddActivatedEvent fun(self: XFrameWork.XCameraBrainEvent, a: (fun(a: Engine.VirtualCamera?, b: Engine.VirtualCamera?))?)
+---@field RemoveActivatedEvent fun(self: XFrameWork.XCameraBrainEvent, a: (fun(a: Engine.VirtualCamera?, b: Engine.VirtualCamera?))?)
+---@field RemoveAllListeners fun(self: XFrameWork.XCameraBrainEvent)
+XFrameWork.XCameraBrainEvent = {}
+
 ---@class XFrameWork.XDataJson
 ---@field isLoad boolean static
 ---@field jsonStr string static
@@ -1973,6 +2129,20 @@ XFrameWork.XFileUtil = {}
 ---@field Reset fun(self: XFrameWork.XFinger)
 XFrameWork.XFinger = {}
 
+---@class XFrameWork.XFollowObject : Engine.Component
+---@field minLimit Engine.Vector3
+---@field maxLimit Engine.Vector3
+---@field isLimitBounds boolean
+---@field Target Engine.Transform?
+---@field OffsetPos Engine.Vector3
+---@field SetEnableFollow fun(self: XFrameWork.XFollowObject, a: boolean)
+---@field SetLimit fun(self: XFrameWork.XFollowObject, a: boolean, b: Engine.Vector3, c: Engine.Vector3)
+---@field SetFollow fun(self: XFrameWork.XFollowObject, a: Engine.Transform?, b: Engine.Vector3)
+---@field SetUIFollow fun(self: XFrameWork.XFollowObject, a: Engine.Transform?, b: Engine.Camera?, c: Engine.Vector3, d: Engine.RectTransform?, e: Engine.Camera?, f: Engine.Vector3)
+---@field SetMapFollow fun(self: XFrameWork.XFollowObject, a: string, b: Engine.Vector3)
+---@field ResetMapFollow fun(self: XFrameWork.XFollowObject)
+XFrameWork.XFollowObject = {}
+
 ---@class XFrameWork.XGPUInstAtlas : Engine.Asset
 
 ---@class XFrameWork.XGPUInstConfig : Engine.Asset
@@ -2087,6 +2257,18 @@ XFrameWork.XGameBridge = {}
 ---@field GetSwipeOrDragAngle fun(self: XFrameWork.XGesture): number
 ---@field IsInRect fun(self: XFrameWork.XGesture, a: Engine.Rect): boolean
 XFrameWork.XGesture = {}
+
+---@class XFrameWork.XHitLine
+---@field x1 number
+---@field y1 number
+---@field x2 number
+---@field y2 number
+---@field cx integer
+---@field cy integer
+---@field hitX number
+---@field hitY number
+---@field New fun(): XFrameWork.XHitLine?
+XFrameWork.XHitLine = {}
 
 ---@class XFrameWork.XHttpBase
 ---@field HttpConnectTimeout integer
@@ -2392,6 +2574,20 @@ XFrameWork.XRenderManager = {}
 ---@class XFrameWork.XRenderToonOutlineFeature : Engine.RenderFeature
 
 ---@class XFrameWork.XRenderToonShadowFeature : Engine.RenderFeature
+
+---@class XFrameWork.XRendererLayer : Engine.Component
+---@field sortingLayerName string
+---@field sortingOrder integer
+---@field position Engine.Vector2
+---@field bounds Engine.Bounds
+---@field isDirty boolean
+---@field InitRenderers fun(self: XFrameWork.XRendererLayer)
+---@field UpdateRenderersLayer fun(self: XFrameWork.XRendererLayer)
+---@field UpdateRenderersOrder fun(self: XFrameWork.XRendererLayer)
+---@field SetRendererOrder fun(self: XFrameWork.XRendererLayer, a: integer)
+---@field SetDirty fun(self: XFrameWork.XRendererLayer)
+---@field UpdateLayer fun(self: XFrameWork.XRendererLayer)
+XFrameWork.XRendererLayer = {}
 
 ---@class XFrameWork.XResTag
 ---@field RES_TAG_NONE string static read-only
@@ -2785,7 +2981,7 @@ XFrameWork.XStream = {}
 ---@field mapName string
 ---@field followTrans Engine.Transform?
 ---@field cam Engine.Camera?
----@field virtualCam Engine.Component?
+---@field virtualCam Engine.VirtualCamera?
 ---@field GetSuperMap fun(self: XFrameWork.XSuperMapController): XFrameWork.SuperMap.XSuperMap?
 ---@field SetFollowTransform fun(self: XFrameWork.XSuperMapController, a: Engine.Transform?, b: Engine.Vector3)
 ---@field SetRun fun(self: XFrameWork.XSuperMapController, a: boolean)
@@ -2796,11 +2992,13 @@ XFrameWork.XStream = {}
 ---@field Exit fun(self: XFrameWork.XSuperMapController)
 XFrameWork.XSuperMapController = {}
 
+---@class XFrameWork.XSuperMapDetailData : XFrameWork.XSuperMapDecorationData
+
 ---@class XFrameWork.XSuperScene
 ---@field name string
 ---@field superMap XFrameWork.SuperMap.XSuperMap?
 ---@field camera Engine.Camera?
----@field virtualCamera Engine.Component?
+---@field virtualCamera Engine.VirtualCamera?
 ---@field followTransform Engine.Transform?
 ---@field New fun(a: string): XFrameWork.XSuperScene?
 ---@field OnUpdate fun(self: XFrameWork.XSuperScene)
@@ -3978,6 +4176,9 @@ Engine.FogMode = { Linear = 1, Exponential = 2, ExponentialSquared = 3, }
 ---@enum Engine.GeometrySorting
 Engine.GeometrySorting = { Normal = 0, Reverse = 1, }
 
+---@enum Engine.Grid.Layout
+Engine.Grid.Layout = { Rectangle = 0, Isometric = 1, }
+
 ---@enum Engine.GridLayoutGroup.Constraint
 Engine.GridLayoutGroup.Constraint = { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2, }
 
@@ -4064,6 +4265,9 @@ XApp.BuildingClick.CTClickStyle = { None = 0, ScaleInOut = 1, }
 
 ---@enum XApp.HUD.FontType
 XApp.HUD.FontType = { Hurt = 0, Crit = 1, Heal = 2, Buff = 3, }
+
+---@enum XFrameWork.CFollowObjectMode
+XFrameWork.CFollowObjectMode = { None = 0, Normal = 1, UI = 2, Map = 3, }
 
 ---@enum XFrameWork.PostCameraType
 XFrameWork.PostCameraType = { Cache = 0, Scene = 1, UI = 2, }
