@@ -22,11 +22,12 @@ float Openness(vec3 ground) {
   return uv == clamp(uv, 0.0, 1.0) ? clamp(open, 0.0, 1.0) : 0.0;
 }
 
-// Two layers, xy and zw, that drift at the fog's height. At a tiling of 1 the texture spans 100 units, and at
-// a speed of 1 it then moves by a unit in a second.
-vec4 Clouds(vec3 ground) {
-  vec3 toEye = normalize(WorldAt(vUV, 0.0) - ground);
-  vec2 above = ground.xz + toEye.xz * _ScreenFogHeight / max(toEye.y, 0.1);
+// Two layers, xy and zw, that drift in the plane of the fog's height. They are looked up where the line of
+// sight crosses it, so that what stands on the ground shows the same clouds as the ground around it. At a
+// tiling of 1 the texture spans 100 units, and at a speed of 1 it then moves by a unit in a second.
+vec4 Clouds(vec3 seen) {
+  vec3 toEye = normalize(WorldAt(vUV, 0.0) - seen);
+  vec2 above = seen.xz + toEye.xz * (_ScreenFogHeight - seen.y) / max(toEye.y, 0.1);
   vec4 uv = (above.xyxy * _ScreenFogTiling - _ScreenFogSpeed * _Time) * 0.01;
   return (texture(_ScreenFogTex, uv.xy) + texture(_ScreenFogTex, uv.zw)) * 0.5;
 }

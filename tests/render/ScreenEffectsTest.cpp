@@ -122,6 +122,34 @@ TEST_F(FogOfWar, AFadeStartedByACallbackCanBeStopped) {
   EXPECT_THAT(Pixel(16, 16), IsColor({0.5f, 0.5f, 0.25f}));
 }
 
+TEST_F(FogOfWar, ItsCloudsDoNotMoveOverWhatStandsAboveTheGround) {
+  // Tilted, the camera sees the ground from z = -13 at the bottom to z = 77 at the top.
+  camera->GetTransform()->SetPosition({32, 50, -18});
+  camera->GetTransform()->SetEulerAngles({45, 0, 0});
+  // A roof at a height of 20 over the left half, from z = 30 to 60.
+  const Handle<Transform> table = SceneObject::New()->GetTransform();
+  table->SetEulerAngles({90, 0, 0});
+  AddQuad({0, 30, 32, 30}, kWhite, 20)->GetTransform()->SetParent(table);
+  // Red clouds up to z = 50, blue ones beyond, still.
+  Image bands = SolidImage(1, 2, kRed);
+  bands.Set(0, 1, Color32(kBlue));
+  const auto clouds = ImageTexture::New(std::move(bands));
+  clouds->filterMode = FilterMode::Point;
+  clouds->wrapMode = WrapMode::Repeat;
+  DestroyNow(fog);
+  fog = SceneObject::New()->AddComponent<XToonFogSetting>([&](XToonFogSetting& setting) {
+    setting.fogTexture = clouds;
+    setting.mainSpeed = Vector4(0);
+  });
+
+  DrawMaskAndFrame();
+  // The line of sight through this row meets the ground at z = 66, and the fog's height at z = 59. It meets
+  // the roof at z = 46.
+  EXPECT_THAT(Pixel(48, 56), IsColor(kBlue));
+  EXPECT_THAT(Pixel(16, 56), IsColor(kBlue));
+  EXPECT_THAT(Pixel(16, 20), IsColor(kRed));
+}
+
 using TopFog = OverGround;
 
 TEST_F(TopFog, StoredAsOnItShowsFadesAndCanBeSwitchedOff) {
