@@ -17,6 +17,8 @@ constexpr int kBlock = 256;
 constexpr std::string_view kPlay = R"(
 local Login, Update = require "Features.Login", require "Features.Update"
 local World, Realm = require "Features.World", require "Features.Realm"
+local Screen = require "Features.Screen"
+local function at(transform) return Screen:ToPixels(transform.position) end
 
 Test.Case("first start", function()
   Test.WaitUntil(function() return Update.extracted end)
@@ -45,14 +47,14 @@ Test.Case("after the update", function()
   Test.WaitFrames(3)
   assert(view.zoom < zoom, "the pinch did not zoom in")
 
-  Test.Tap(Realm.switch.transform.position)
+  Test.Tap(at(Realm.switch.transform))
   Test.WaitFrames(15)
   local ranking = Realm.window:Find("Ranking")
-  Test.Drag(ranking.position, ranking.position + {x = 0, y = 200, z = 0}, 10)
+  Test.Drag(at(ranking), at(ranking) + {x = 0, y = 200, z = 0}, 10)
   assert(ranking:GetComponent(XFrameWork.XUIScrollRect).dataPosHead > 0, "the list did not scroll")
 
   local footer = Realm.window:Find("Footer")
-  Test.Tap(footer.position)
+  Test.Tap(at(footer))
   Test.WaitFrames(2)
   Test.KeyboardType("Hold the ford", true)
   Test.WaitFrames(2)

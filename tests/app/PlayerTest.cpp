@@ -42,20 +42,35 @@ TEST_F(Programs, TheSampleGameLogsInAlsoAfterALostConnectionAndAReboot) {
   EXPECT_EQ(Run("tolvo-scripttest", "game -resolution 90,160"), 0) << output;
 }
 
-TEST_F(Programs, TheSampleGamesWindowOpensScrollsAndTakesFewDraws) {
+TEST_F(Programs, TheSampleGamesWindowOpensOverTheBlurredMapScrollsAndTakesFewDraws) {
   MakeSample(R"(
     local Realm = require "Features.Realm"
+    local Screen = require "Features.Screen"
+    local World = require "Features.World"
+    local function at(transform) return Screen:ToPixels(transform.position) end
     Test.Case("window", function()
-      Test.WaitUntil(function() return Realm.window end)
+      Test.WaitUntil(function() return Realm.window and Screen.taps and World.isLoaded end)
       Test.WaitFrames(2)
-      Test.Tap(Realm.switch.transform.position)
-      Test.WaitFrames(15)
+      local edge = Test.Pixel(3, 240)
+      Test.Tap(at(Realm.switch.transform))
+      Test.Equal(Screen.taps.effectPool.objectOutCount, 1)
+      -- Its sparkle goes back after 0.6 s.
+      Test.WaitFrames(35)
+      Test.Equal(Screen.taps.effectPool.objectOutCount, 0)
+      -- The map fills the screen behind the window, blurred and a little darker.
+      local backdrop = Realm.backdrop:GetComponent(Engine.RawImage)
+      Test.Equal(backdrop.texture.width, 270)
+      local shaded = Test.Pixel(3, 240)
+      Test.Near(shaded.r, edge.r * backdrop.color.r, 0.03)
+      Test.Near(shaded.b, edge.b * backdrop.color.b, 0.03)
+
       local ranking = Realm.window:Find("Ranking")
-      Test.Drag(ranking.position, ranking.position + {x = 0, y = 200, z = 0}, 10)
+      Test.Drag(at(ranking), at(ranking) + {x = 0, y = 200, z = 0}, 10)
       assert(ranking:GetComponent(XFrameWork.XUIScrollRect).dataPosHead > 0)
       assert(Realm.root:GetComponent(Engine.Canvas).batchCount <= 6)
       Test.Press(Engine.Key.Escape)
       Test.Equal(Realm.window.sceneObject.activeSelf, false)
+      Test.Equal(Realm.backdrop.sceneObject.activeSelf, false)
     end))");
   EXPECT_EQ(Run("tolvo-scripttest", "game -resolution 270,480"), 0) << output;
 }
@@ -140,6 +155,61 @@ TEST_F(Programs, TheSampleGamesArmyMarchesUnderItsBarAndIsHarried) {
       barAboveArmy()
     end))");
   EXPECT_EQ(Run("tolvo-scripttest", "game -resolution 270,480"), 0) << output;
+}
+
+TEST_F(Programs, TheSampleGamesFogLiftsAroundTheTownsThatTheViewReachesAndItsNightHasLights) {
+  MakeSample(R"(
+    local World = require "Features.World"
+    local View = require "World.View"
+    local function isFog(pixel)
+      return math.abs(pixel.r - pixel.b) < 0.08 and math.abs(pixel.g - pixel.b) < 0.08 and pixel.b > 0.5
+    end
+    -- Just below the town, where neither its castle nor the army stands.
+    local function pixelAt(town)
+      local at = World.view.camera:WorldToScreenPoint(View.ToScene(town.x, town.y - 6))
+      return Test.Pixel(math.floor(at.x), math.floor(at.y))
+    end
+    local function show(town, zoom)
+      World.view:Show(town.x, town.y, zoom)
+      Test.WaitFrames(5)
+    end
+    Test.Case("fog", function()
+      Test.WaitUntil(function() return World.isLoaded end)
+      local sky, towns, home = World.sky, World.towns, World.home
+      local function distance(index) return math.abs(towns[index].x - towns[home].x) + math.abs(towns[index].y - towns[home].y) end
+      local other = home % #towns + 1
+      for index = 1, #towns do
+        if index ~= home and distance(index) < distance(other) then other = index end
+      end
+      -- Both towns are on the screen, but the other one is out of sight.
+      local x, z = towns[home].x, towns[home].y
+      show({x = x + (towns[other].x - x) / 4, y = z + (towns[other].y - z) / 4}, 80)
+      for index = 1, #towns do Test.Equal(sky:IsFound(index), index == home) end
+      assert(not isFog(pixelAt(towns[home])), tostring(pixelAt(towns[home])))
+      assert(isFog(pixelAt(towns[other])), tostring(pixelAt(towns[other])))
+
+      show(towns[other], 80)
+      Test.Equal(sky:IsFound(other), true)
+      Test.WaitFrames(60)
+      assert(not isFog(pixelAt(towns[other])), tostring(pixelAt(towns[other])))
+    end)
+    Test.Case("night", function()
+      local home, mask = World.towns[World.home], "XRenderScreenLightMaskFeature"
+      -- Four pixels to a unit: the ground below the town is 21 units from it in the scene, open but unlit.
+      show(home, 30)
+      local town, field = Test.Pixel(60, 120), Test.Pixel(60, 60)
+      World.sky:SetNight(true, 0)
+      Test.WaitFrames(2)
+      Test.Near(Test.Pixel(60, 120).g, town.g, 0.02)
+      assert(Test.Pixel(60, 60).g < field.g * 0.5, tostring(Test.Pixel(60, 60)))
+      assert(XFrameWork.XRenderManager.Instance:ScreenLightMask_HasLight(mask, "town" .. World.home))
+
+      World.sky:SetNight(false, 0)
+      Test.WaitFrames(3)
+      Test.Near(Test.Pixel(60, 60).g, field.g, 0.02)
+      Test.Equal(World.sky.night.sceneObject.activeSelf, false)
+    end))");
+  EXPECT_EQ(Run("tolvo-scripttest", "game -resolution 120,240"), 0) << output;
 }
 
 TEST_F(Programs, ThePlayerFailsWithoutAGameAndNamesABadOption) {

@@ -184,6 +184,42 @@ Image DrawBorderLine() {
   return p.Picture();
 }
 
+// From 0 to 1, at a point of a square lattice of `cells` a side that wraps around.
+float LatticeValue(int x, int y, int cells) {
+  const auto wrapped = [cells](int i) { return uint32_t((i % cells + cells) % cells); };
+  uint32_t hash = wrapped(x) * 0x8DA6B343u ^ wrapped(y) * 0xD8163841u;
+  hash = (hash ^ (hash >> 13)) * 0x85EBCA6Bu;
+  return float((hash ^ (hash >> 16)) & 0xFFFF) / 0xFFFF;
+}
+
+// Smooth between the lattice's points; x and y are in cells.
+float SmoothValue(float x, float y, int cells) {
+  const int x0 = int(std::floor(x)), y0 = int(std::floor(y));
+  const auto ease = [](float t) { return t * t * (3 - 2 * t); };
+  const float tx = ease(x - x0), ty = ease(y - y0);
+  const float bottom = std::lerp(LatticeValue(x0, y0, cells), LatticeValue(x0 + 1, y0, cells), tx);
+  const float top = std::lerp(LatticeValue(x0, y0 + 1, cells), LatticeValue(x0 + 1, y0 + 1, cells), tx);
+  return std::lerp(bottom, top, ty);
+}
+
+// It wraps at its edges, since the fog repeats it. The fog takes its shade, and its alpha as its density; the
+// weather thickens where red is high.
+Image DrawClouds() {
+  constexpr int kSide = 256;
+  Image picture(kSide, kSide);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      float sum = 0, weight = 0.5f;
+      for (int cells = 4; cells <= 32; cells *= 2, weight /= 2)
+        sum += weight * SmoothValue(float(x) * cells / kSide, float(y) * cells / kSide, cells);
+      const float cloud = std::clamp((sum - 0.2f) / 0.75f, 0.f, 1.f);
+      const float shade = 0.76f + 0.24f * cloud;
+      picture.Set(x, y, Engine::Color32(Engine::Color(shade, shade, shade, 0.96f + 0.04f * cloud)));
+    }
+  }
+  return picture;
+}
+
 // A short pluck of two notes, a fifth apart.
 void WriteTapSound(const Output& out) {
   constexpr int kRate = 22050;
@@ -214,6 +250,7 @@ void WriteArt(const Output& out) {
                    R"({"mipmaps": true, "wrapMode": "Repeat"})");
   out.WritePicture("Map/Textures/world_line_01.png", DrawBorderLine(),
                    R"({"mipmaps": true, "wrapMode": "Repeat"})");
+  out.WritePicture("Map/Sky/Clouds.png", DrawClouds(), R"({"wrapMode": "Repeat"})");
   WriteTapSound(out);
 }
 

@@ -13,6 +13,7 @@ XFrameWork.XLuaManager.BindLua_LGameInterface(Game)
 -- The modules in Features/, in the order in which they start.
 Game:Start {
   "Update",
+  "Screen",
   "Welcome",
   "Login",
   "World",

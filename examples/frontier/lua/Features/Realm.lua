@@ -1,6 +1,8 @@
 -- The realm's window: a carousel of the great houses, a grid of the stores, the ranking of 10,000 lords, and
 -- a chat line.
--- `Realm.window` is its transform once it has loaded.
+-- It opens over a blurred picture of the map. `Realm.window` is its transform once it has loaded.
+local Screen = require "Features.Screen"
+
 local Color = Engine.Color
 local List, Carousel = XFrameWork.XUIScrollRect, XFrameWork.XUICircleScroll
 
@@ -92,6 +94,7 @@ local function connectChat(line)
 end
 
 function Realm:SetOpen(isOpen)
+  self.backdrop.sceneObject:SetActive(isOpen)
   self.window.sceneObject:SetActive(isOpen)
   imageAt(self.switch.transform, "Icon").sprite = isOpen and sprites.close or sprites.crown
   if not isOpen then return end
@@ -103,6 +106,8 @@ end
 function Realm:Build(template)
   self.root = Engine.Instantiate(template)
   self.root:KeepAcrossScenes()
+  Screen:Place(self.root)
+  self.backdrop = self.root.transform:Find("Backdrop")
   self.window = self.root.transform:Find("Window")
   self.switch = self.root.transform:Find("Switch"):GetComponent(Engine.Toggle)
   self.switch.onValueChanged:Add(function(isOn) self:SetOpen(isOn) end)

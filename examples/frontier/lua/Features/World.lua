@@ -1,6 +1,8 @@
 -- The world map: drag to pan, wheel or pinch to zoom, and tap to survey the ground. `World.isLoaded` tells when
--- it takes input.
+-- it takes input, and `World.home` is the index of the town that the view starts on.
 local json = require "cjson"
+local Screen = require "Features.Screen"
+local Sky = require "World.Sky"
 local View = require "World.View"
 
 local Audio, Color = XFrameWork.XAudioManager, Engine.Color
@@ -81,23 +83,27 @@ function World:AddMarker()
   App.ResUtil.Async_LoadUISprite("map_world_marker", function(_, sprite) self.marker.sprite = sprite end)
 end
 
-function World:OnMapLoaded()
+function World:OnMapLoaded(skyTemplate)
   for region = 1, #self.towns do Map.SetRegionColor(region, pick(BANNERS, region * 2)) end
   self.view:Refresh()
+  self.sky = Sky.New(skyTemplate, self.towns, self.view)
   self:ListenToGestures()
-  UpdateBeat:Add(function() self:FollowWheel() end)
+  UpdateBeat:Add(function(delta)
+    self:FollowWheel()
+    self.sky:Update(delta)
+  end)
   self.isLoaded = true
 end
 
-function World:Open(config)
+function World:Open(config, skyTemplate)
   self.towns = config.towns
   self.root = Engine.SceneObject.New("World")
   self:AddMarker()
-  local home = self.towns[math.ceil(#self.towns / 2)]
-  local x, z = home.x, home.y
+  self.home = math.ceil(#self.towns / 2)
+  local x, z = self.towns[self.home].x, self.towns[self.home].y
   local controller = self.root:AddComponent(XFrameWork.XSuperMapController)
   controller.mapName = "Frontier"
-  controller:SetLoadCallback(function() self:OnMapLoaded() end)
+  controller:SetLoadCallback(function() self:OnMapLoaded(skyTemplate) end)
   controller:SetRun(true)
   controller:SetInitPos(View.ToScene(x, z))
   self.view = View.New(controller, config.size)
@@ -109,8 +115,13 @@ function World:Start()
   App.ResUtil.Async_LoadAudio("Sounds", "Tap", function(_, clip) self.tapSound = clip end)
   App.ResUtil.Async_LoadAnyPrefab("UI/World", "Caption", function(template)
     self.hud = Engine.Instantiate(template)
+    Screen:Place(self.hud)
     self.caption = self.hud.transform:Find("Panel/Text"):GetComponent(Engine.UIText)
-    App.ResUtil.Async_LoadTextAsset("Config", "World", function(_, asset) self:Open(json.decode(asset.text)) end)
+    App.ResUtil.Async_LoadAnyPrefab("Map/Sky", "Sky", function(skyTemplate)
+      App.ResUtil.Async_LoadTextAsset("Config", "World", function(_, asset)
+        self:Open(json.decode(asset.text), skyTemplate)
+      end)
+    end)
   end)
 end
 
@@ -120,6 +131,7 @@ end
 
 function World:Stop()
   Engine.Destroy(self.hud)
+  if self.sky then self.sky:Destroy() end
   if not self.root then return end
   Engine.Destroy(self.view.camera.sceneObject)
   Engine.Destroy(self.root)

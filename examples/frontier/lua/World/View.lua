@@ -1,5 +1,7 @@
 -- The camera over the map. It looks at (x, z) in edit coordinates, in which a unit is as high on the screen as it
 -- is wide, and `zoom` is half the height that it shows.
+local Screen = require "Features.Screen"
+
 local Map = XFrameWork.SuperMap.XSuperMapLuaBridge
 
 local NEAREST, FARTHEST = 10, 80
@@ -21,6 +23,7 @@ function View.New(controller, mapSize)
   object.transform.eulerAngles = {x = 45, y = 0, z = 0}
   local camera = object:AddComponent(Engine.Camera)
   camera.orthographic, camera.backgroundColor = true, SEA
+  camera.cullingMask = bit.bnot(Screen.MASK)
   return setmetatable({camera = camera, controller = controller, mapSize = mapSize}, View)
 end
 
