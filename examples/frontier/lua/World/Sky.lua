@@ -1,12 +1,13 @@
 -- The fog of war, which lifts around each town that the view comes near, and the night, in which the towns
--- nearest the view have lights. Lengths are in edit units, as in View.
+-- nearest the view have lights. The view's lengths are edit units; the fog and the lights lie on the scene's
+-- ground, which is longer in z (View.ToScene).
 local View = require "World.View"
 
 local Color = Engine.Color
 
--- A town is found when the middle of the view comes this near.
+-- A town is found when the middle of the view comes this near, in edit units.
 local SIGHT = 45
--- The fog opens this far around a town, in the seconds given.
+-- In the scene, the fog opens this far around a town, in the seconds given.
 local CLEARING, OPENING_SECONDS = 30, 1.2
 -- In seconds; each change between day and night takes TWILIGHT.
 local DAY, NIGHT, TWILIGHT = 40, 30, 4
@@ -57,7 +58,8 @@ end
 
 function Sky:IsFound(index) return self.found[index] == true end
 
--- The clearing grows from the town outwards. The mask keeps the largest, so each frame draws only the new edge.
+-- The clearing grows from the town outwards. The mask keeps the most open value, so each frame's larger disc
+-- adds only its rim.
 function Sky:Open(delta)
   for index, age in pairs(self.openings) do
     age = math.min(age + delta / OPENING_SECONDS, 1)
