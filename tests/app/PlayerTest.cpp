@@ -42,7 +42,7 @@ TEST_F(Programs, TheSampleGameLogsInAlsoAfterALostConnectionAndAReboot) {
   EXPECT_EQ(Run("tolvo-scripttest", "game -resolution 90,160"), 0) << output;
 }
 
-TEST_F(Programs, TheSampleGamesWindowOpensOverTheBlurredMapScrollsAndTakesFewDraws) {
+TEST_F(Programs, TheSampleGamesWindowOpensOverTheBlurredMapScrollsTakesAGemAndCloses) {
   MakeSample(R"(
     local Realm = require "Features.Realm"
     local Screen = require "Features.Screen"
@@ -71,6 +71,29 @@ TEST_F(Programs, TheSampleGamesWindowOpensOverTheBlurredMapScrollsAndTakesFewDra
       Test.Press(Engine.Key.Escape)
       Test.Equal(Realm.window.sceneObject.activeSelf, false)
       Test.Equal(Realm.backdrop.sceneObject.activeSelf, false)
+    end)
+    Test.Case("gem and close button", function()
+      Test.Tap(at(Realm.switch.transform))
+      Test.WaitFrames(15)
+      -- The carousel starts with Dunmarsh in the middle.
+      local corners = Realm.window:Find("Houses"):GetWorldCorners()
+      local gem, middle = at(Realm.window:Find("Gem")), Screen:ToPixels((corners[1] + corners[3]) / 2)
+      Test.TouchDown(0, gem)
+      for step = 1, 10 do
+        Test.WaitFrames(1)
+        Test.TouchMove(0, gem + (middle - gem) * (step / 10))
+      end
+      Test.WaitFrames(1)
+      Test.Equal(Realm.window:Find("DragRoot").childCount, 1)
+      Test.TouchUp(0)
+      Test.WaitFrames(2)
+      Test.Equal(Realm.window:Find("DragRoot").childCount, 0)
+      Test.Equal(Realm.chat.placeholder.text, "You pledged a gem to House Dunmarsh")
+
+      Test.Tap(at(Realm.window:Find("Close")))
+      Test.WaitFrames(2)
+      Test.Equal(Realm.switch.isOn, false)
+      Test.Equal(Realm.window.sceneObject.activeSelf, false)
     end))");
   EXPECT_EQ(Run("tolvo-scripttest", "game -resolution 270,480"), 0) << output;
 }
@@ -159,7 +182,7 @@ TEST_F(Programs, TheSampleGamesArmyMarchesUnderItsBarAndIsHarried) {
 
 TEST_F(Programs, TheSampleGamesFogLiftsAroundTheTownsThatTheViewReachesAndItsNightHasLights) {
   MakeSample(R"(
-    local World = require "Features.World"
+    local Screen, World = require "Features.Screen", require "Features.World"
     local View = require "World.View"
     local function isFog(pixel)
       return math.abs(pixel.r - pixel.b) < 0.08 and math.abs(pixel.g - pixel.b) < 0.08 and pixel.b > 0.5
@@ -195,6 +218,9 @@ TEST_F(Programs, TheSampleGamesFogLiftsAroundTheTownsThatTheViewReachesAndItsNig
     end)
     Test.Case("night", function()
       local home, mask = World.towns[World.home], "XRenderScreenLightMaskFeature"
+      local star = World.hud.transform:Find("Night")
+      Test.Tap(Screen:ToPixels(star.position))
+      Test.Equal(World.sky.isNight, true)
       -- Four pixels to a unit: the ground below the town is 21 units from it in the scene, open but unlit.
       show(home, 30)
       local town, field = Test.Pixel(60, 120), Test.Pixel(60, 60)

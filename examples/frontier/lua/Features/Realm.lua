@@ -1,5 +1,5 @@
 -- The realm's window: a carousel of the great houses, a grid of the stores, the ranking of 10,000 lords, and
--- a chat line.
+-- a chat line. A gem can be dragged onto a house.
 -- It opens over a blurred picture of the map. `Realm.window` is its transform once it has loaded.
 local Screen = require "Features.Screen"
 
@@ -91,6 +91,27 @@ local function connectChat(line)
     field:SetPlaceHolderText("You: " .. message)
     field.text = ""
   end)
+  return field
+end
+
+-- The card of the house under a point of the screen, of those that the carousel shows.
+local function houseAt(view, pixel)
+  local row = view:Find("ItemRoot")
+  for index = 0, row.childCount - 1 do
+    local card = row:GetChild(index):Find("Card")
+    if card.sceneObject.activeInHierarchy and Engine.ScreenPoints.IsInside(card, pixel, Screen.camera) then
+      return card:Find("Name"):GetComponent(Engine.UIText).text
+    end
+  end
+end
+
+-- The gem floats under the finger; let go over a house, it is pledged to it.
+function Realm:ConnectGem()
+  local gem = self.window:Find("Gem"):GetComponent(XFrameWork.XUIDrag)
+  gem.onEndDrag = function(event)
+    local house = houseAt(self.window:Find("Houses"), event.position)
+    if house then self.chat:SetPlaceHolderText("You pledged a gem to House " .. house) end
+  end
 end
 
 function Realm:SetOpen(isOpen)
@@ -111,7 +132,11 @@ function Realm:Build(template)
   self.window = self.root.transform:Find("Window")
   self.switch = self.root.transform:Find("Switch"):GetComponent(Engine.Toggle)
   self.switch.onValueChanged:Add(function(isOn) self:SetOpen(isOn) end)
-  connectChat(self.window:Find("Footer"))
+  self.chat = connectChat(self.window:Find("Footer"))
+  self:ConnectGem()
+  XFrameWork.XUIButton.Get(self.window:Find("Close").sceneObject).OnClickHandler = function()
+    self.switch.isOn = false
+  end
   LateUpdateBeat:Add(function()
     if self.switch.isOn then scaleCards(self.window:Find("Houses")) end
   end)

@@ -1,5 +1,6 @@
 -- The world map: drag to pan, wheel or pinch to zoom, and tap to survey the ground. `World.isLoaded` tells when
--- it takes input, and `World.home` is the index of the town that the view starts on.
+-- it takes input, and `World.home` is the index of the town that the view starts on. The star on the screen turns
+-- day into night and back.
 local json = require "cjson"
 local Screen = require "Features.Screen"
 local Sky = require "World.Sky"
@@ -117,6 +118,10 @@ function World:Start()
     self.hud = Engine.Instantiate(template)
     Screen:Place(self.hud)
     self.caption = self.hud.transform:Find("Panel/Text"):GetComponent(Engine.UIText)
+    self.nightButton = XFrameWork.XUIButton.Get(self.hud.transform:Find("Night").sceneObject)
+    self.nightButton.OnClickHandler = function()
+      if self.sky then self.sky:TurnTime() end
+    end
     App.ResUtil.Async_LoadAnyPrefab("Map/Sky", "Sky", function(skyTemplate)
       App.ResUtil.Async_LoadTextAsset("Config", "World", function(_, asset)
         self:Open(json.decode(asset.text), skyTemplate)

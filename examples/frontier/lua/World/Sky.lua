@@ -105,6 +105,9 @@ function Sky:SetNight(isNight, seconds)
   end
 end
 
+-- Night falls, or the day breaks, over the usual twilight.
+function Sky:TurnTime() self:SetNight(not self.isNight, TWILIGHT) end
+
 function Sky:Update(delta)
   for index, town in ipairs(self.towns) do
     if distance(town, self.view.x, self.view.z) <= SIGHT then self:Find(index) end
@@ -112,7 +115,7 @@ function Sky:Update(delta)
   self:Open(delta)
   self:Light()
   self.clock = self.clock + delta
-  if self.clock >= (self.isNight and NIGHT or DAY) then self:SetNight(not self.isNight, TWILIGHT) end
+  if self.clock >= (self.isNight and NIGHT or DAY) then self:TurnTime() end
 end
 
 -- The lights belong to the renderer, which outlives a reboot.
