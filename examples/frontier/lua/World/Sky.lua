@@ -70,10 +70,10 @@ end
 
 -- The found towns nearest the view, at most LIGHTS of them, each under its own key.
 function Sky:Light()
-  local x, z = self.view.x, self.view.z
-  local litFor = ("%g %g %d"):format(x, z, self.foundCount)
-  if litFor == self.litFor then return end
-  self.litFor = litFor
+  local x, z, count = self.view.x, self.view.z, self.foundCount
+  local last = self.litFor
+  if last and last.x == x and last.z == z and last.count == count then return end
+  self.litFor = {x = x, z = z, count = count}
   local nearest = {}
   for index in pairs(self.found) do nearest[#nearest + 1] = index end
   table.sort(nearest, function(a, b) return distance(self.towns[a], x, z) < distance(self.towns[b], x, z) end)
