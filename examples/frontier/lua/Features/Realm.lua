@@ -115,7 +115,8 @@ function Realm:ConnectGem()
 end
 
 function Realm:SetOpen(isOpen)
-  self.backdrop.sceneObject:SetActive(isOpen)
+  -- The blur shows the main camera's picture, which the map makes; before the map, the window opens without it.
+  self.backdrop.sceneObject:SetActive(isOpen and Engine.Camera.main ~= nil)
   self.window.sceneObject:SetActive(isOpen)
   imageAt(self.switch.transform, "Icon").sprite = isOpen and sprites.close or sprites.crown
   if not isOpen then return end
