@@ -2,7 +2,7 @@
 -- Added to the sample's main.lua by scripts/soak.sh: plays the map for many frames with a reboot after each
 -- stretch, and says whether what the client holds grew once it was warm, at the start of a boot and at its end.
 -- Loads in flight make single readings jump, so each figure is the least of the readings of ten boots.
-local BOOTS, FRAMES, WARM, READINGS = SOAK_BOOTS, SOAK_FRAMES, 10, 10
+local BOOTS, FRAMES, WARM, READINGS = SOAK_BOOTS, SOAK_FRAMES, 20, 10
 local KINDS = {"heap", "threads", "descriptors", "glObjects", "textureBytes"}
 
 local function measure(boot, moment)
