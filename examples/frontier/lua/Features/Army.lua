@@ -64,7 +64,8 @@ function Army:MakeArmy(from, to)
 
   local road = Engine.SceneObject.New("Road")
   local line = road:AddComponent(Engine.LineRenderer)
-  line.startWidth, line.endWidth, line.sortingLayerName = 0.8, 0.8, "Effect"
+  -- Under the towns, over the ground.
+  line.startWidth, line.endWidth, line.sortingLayerName = 0.8, 0.8, "EffectDown"
   local ctrl = road:AddComponent(XApp.LineRenderCtrl)
   local middle = {x = (from.x + to.x) / 2, y = 0, z = (from.z + to.z) / 2}
   ctrl:SetPos(from, to, middle, road.transform)
