@@ -1,6 +1,7 @@
 #include "app/FirstScene.h"
 
 #include "core/config/XAppConst.h"
+#include "diagnostics/XDisplayFps.h"
 #include "engine/assets/BuiltinAssets.h"
 #include "engine/events/EventSystem.h"
 #include "input/LogicBoundsRaycaster.h"
@@ -32,6 +33,8 @@ void AddEventSystem(const Handle<SceneObject>& root) {
 void BuildFirstScene() {
   const Handle<SceneObject> root = SceneObject::New(XAppConst::RootName);
   root->AddComponent<XMain>()->pipelineAsset = BuiltinAssets::Find<Asset>("Builtin/Default.pipeline");
+  // Hidden until the scripts ask for it.
+  root->AddComponent<XDisplayFps>()->SetEnabled(false);
   AddChild(root, XAppConst::RootDevice);
   AddMedia(root);
   AddEventSystem(root);

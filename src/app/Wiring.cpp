@@ -2,6 +2,7 @@
 
 #include "audio/XAudioManager.h"
 #include "diagnostics/XDebugManager.h"
+#include "diagnostics/XDisplayFps.h"
 #include "input/XTouchManager.h"
 #include "net/XNetworkManager.h"
 #include "net/XWebManager.h"
@@ -66,6 +67,12 @@ void ConnectFolders() {
 
   plan.Manage<XDebugManager>(XManagerName::Debug);
   plan.debugLanguage = [] { return XDebugManager::DebugLanguage.value_or(""); };
+  plan.showFps = [](Engine::SceneObject& root, bool show, int frame) {
+    if (const Engine::Handle<XDisplayFps> fps = root.GetComponent<XDisplayFps>()) {
+      fps->frame = static_cast<float>(frame);
+      fps->SetEnabled(show);
+    }
+  };
 }
 
 }  // namespace XFrameWork
