@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/util/ButtonHAttribute.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/LinearLayoutGroup.h"
 #include "ui/pool/XSimplePool.h"
@@ -120,6 +121,9 @@ class XUIScrollRect : public XScrollRect {
   float GetVerticalNormalizedPosition() override { return PositionAlong(Engine::kAxisY); }
   void SetNormalizedPosition(float value, Engine::Axis axis) override;
 
+  // The buttons that an editor's property panel shows for trying the view in play mode.
+  static inline const ButtonHAttribute testButtons{
+      true, 20, {"TestMode", "RefreshToTarget", "ScrollToTarget", "DoDisableHV"}};
   // The test mode shows plain shapes and numbers in place of the template.
   void TestMode();
   void TestCreateTemplate();
