@@ -7,16 +7,7 @@ const std::string_view kHtml = R"html(<!DOCTYPE html>
 <head>
 <meta charset="utf-8">
 <title>Remote inspector</title>
-<style>
-body { margin: 0; font: 14px sans-serif; background: #1d1f21; color: #ddd; display: flex; flex-direction: column; height: 100vh; }
-header { padding: 6px 10px; background: #2b2e31; display: flex; gap: 8px; align-items: center; }
-#log { flex: 1; overflow-y: auto; margin: 0; padding: 6px 10px; font: 13px monospace; white-space: pre-wrap; }
-#log .Warning { color: #e6c07b; } #log .Error, #log .Exception, #log .Assert { color: #ef6b73; }
-#log .answer { color: #8fd18f; } #log .asked { color: #7fb3ff; }
-form { display: flex; gap: 6px; padding: 6px 10px; background: #2b2e31; }
-#line { flex: 1; font: 13px monospace; }
-#status { margin-left: auto; color: #999; }
-</style>
+<link rel="stylesheet" href="/inspector.css">
 </head>
 <body>
 <header><strong>Remote inspector</strong>
@@ -28,6 +19,17 @@ form { display: flex; gap: 6px; padding: 6px 10px; background: #2b2e31; }
 </body>
 </html>
 )html";
+
+const std::string_view kStyle =
+    R"css(body { margin: 0; font: 14px sans-serif; background: #1d1f21; color: #ddd; display: flex; flex-direction: column; height: 100vh; }
+header { padding: 6px 10px; background: #2b2e31; display: flex; gap: 8px; align-items: center; }
+#log { flex: 1; overflow-y: auto; margin: 0; padding: 6px 10px; font: 13px monospace; white-space: pre-wrap; }
+#log .Warning { color: #e6c07b; } #log .Error, #log .Exception, #log .Assert { color: #ef6b73; }
+#log .answer { color: #8fd18f; } #log .asked { color: #7fb3ff; }
+form { display: flex; gap: 6px; padding: 6px 10px; background: #2b2e31; }
+#line { flex: 1; font: 13px monospace; }
+#status { margin-left: auto; color: #999; }
+)css";
 
 const std::string_view kScript = R"js('use strict';
 const logView = document.getElementById('log');

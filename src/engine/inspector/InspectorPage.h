@@ -7,6 +7,7 @@
 namespace Engine::InspectorPage {
 
 extern const std::string_view kHtml;
+extern const std::string_view kStyle;
 extern const std::string_view kScript;
 
 }  // namespace Engine::InspectorPage

@@ -23,11 +23,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Bounds on what one request may cost the game.
+// Bounds on what one request may cost the game. A browser keeps a few connections open, each of which holds
+// a thread until it has been idle for the keep-alive time.
 constexpr size_t kMaxBody = 64 * 1024;
 constexpr time_t kSocketSeconds = 5;
 constexpr auto kCommandWait = 10s;
-constexpr size_t kServerThreads = 4;
+constexpr size_t kServerThreads = 8;
 
 // The log as the page reads it back: numbered lines, of which the last `capacity` are kept.
 class LogBuffer {
@@ -192,12 +193,16 @@ struct RemoteInspector::Server {
     http.set_default_headers({{"X-Content-Type-Options", "nosniff"},
                               {"Content-Security-Policy", "default-src 'self'; frame-ancestors 'none'"},
                               {"Cache-Control", "no-store"}});
-    // The page and its script hold no data and act on nothing; everything they show needs the password.
+    // The page, its style and its script hold no data and act on nothing; everything they show needs the
+    // password.
     http.Get("/", [](const httplib::Request&, httplib::Response& response) {
       response.set_content(std::string(InspectorPage::kHtml), "text/html; charset=utf-8");
     });
     http.Get("/inspector.js", [](const httplib::Request&, httplib::Response& response) {
       response.set_content(std::string(InspectorPage::kScript), "text/javascript; charset=utf-8");
+    });
+    http.Get("/inspector.css", [](const httplib::Request&, httplib::Response& response) {
+      response.set_content(std::string(InspectorPage::kStyle), "text/css; charset=utf-8");
     });
     http.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
       if (!request.path.starts_with("/api/") || IsAllowed(request))
