@@ -84,6 +84,12 @@ Engine.AudioSource = {}
 ---@field New fun(): Engine.AxisEvent?
 Engine.AxisEvent = {}
 
+---@class Engine.BoundsInt
+---@field position Engine.Vector3
+---@field size Engine.Vector3
+---@field New fun(): Engine.BoundsInt?
+Engine.BoundsInt = {}
+
 ---@class Engine.BoxCollider : Engine.Collider
 ---@field size Engine.Vector3
 ---@field center Engine.Vector3
@@ -135,6 +141,12 @@ Engine.Bytes = {}
 ---@field ViewportToWorldPoint fun(self: Engine.Camera, a: Engine.Vector3): Engine.Vector3
 ---@field ScreenPointToRay fun(self: Engine.Camera, a: Engine.Vector2): Engine.Ray
 Engine.Camera = {}
+
+---@class Engine.CameraBrain : Engine.Component
+---@field cameraCut (fun(a: Engine.CameraBrain?))?
+---@field cameraActivated (fun(a: Engine.VirtualCamera?, b: Engine.VirtualCamera?))?
+---@field activeVirtualCamera Engine.VirtualCamera? read-only
+Engine.CameraBrain = {}
 
 ---@class Engine.Canvas : Engine.UIComponent
 ---@field sortingLayerName string
@@ -255,6 +267,8 @@ Engine.DataBuffer = {}
 ---@field Hide fun(self: Engine.Dropdown)
 Engine.Dropdown = {}
 
+---@class Engine.EditorFlags : Engine.Component
+
 ---@class Engine.EffectRenderer : Engine.Renderer
 
 ---@class Engine.EventData
@@ -298,6 +312,13 @@ Engine.Graphic = {}
 ---@field Blit fun(a: Engine.Texture?, b: Engine.RenderTexture?, c?: Engine.Material?, d?: integer)
 ---@field CaptureScreen fun(): Engine.ImageTexture?
 Engine.Graphics = {}
+
+---@class Engine.Grid : Engine.Component
+---@field cellSize Engine.Vector3
+---@field cellLayout Engine.Grid.Layout
+---@field LocalToCell fun(self: Engine.Grid, a: Engine.Vector3): Engine.Vector3
+---@field CellToLocal fun(self: Engine.Grid, a: Engine.Vector3): Engine.Vector3
+Engine.Grid = {}
 
 ---@class Engine.GridLayoutGroup : Engine.LayoutGroup
 ---@field cellSize Engine.Vector2
@@ -827,6 +848,13 @@ Engine.Sequence = {}
 ---@field IsKeywordOn fun(a: string): boolean
 Engine.Shader = {}
 
+---@class Engine.SkeletonAnimation : Engine.Component
+---@field materialOverrideCount integer read-only
+---@field SetMaterialOverride fun(self: Engine.SkeletonAnimation, a: Engine.Material?, b: Engine.Material?)
+---@field RemoveMaterialOverride fun(self: Engine.SkeletonAnimation, a: Engine.Material?)
+---@field GetMaterialOverride fun(self: Engine.SkeletonAnimation, a: Engine.Material?): Engine.Material?
+Engine.SkeletonAnimation = {}
+
 ---@class Engine.Slider : Engine.SlidingControl
 ---@field fillRect Engine.RectTransform?
 ---@field value number
@@ -920,6 +948,23 @@ Engine.TextSettings = {}
 ---@field filterMode Engine.FilterMode
 ---@field wrapMode Engine.WrapMode
 Engine.Texture = {}
+
+---@class Engine.TileBase : Engine.Asset
+Engine.TileBase = {}
+
+---@class Engine.Tilemap : Engine.Component
+---@field layoutGrid Engine.Grid? read-only
+---@field cellBounds Engine.BoundsInt read-only
+---@field tileCount integer read-only
+---@field HasTile fun(self: Engine.Tilemap, a: Engine.Vector3): boolean
+---@field GetTile fun(self: Engine.Tilemap, a: Engine.Vector3): Engine.TileBase?
+---@field SetTile fun(self: Engine.Tilemap, a: Engine.Vector3, b: Engine.TileBase?)
+---@field RefreshTile fun(self: Engine.Tilemap, a: Engine.Vector3)
+---@field GetSprite fun(self: Engine.Tilemap, a: Engine.Vector3): Engine.Sprite?
+---@field GetColor fun(self: Engine.Tilemap, a: Engine.Vector3): Engine.Color
+---@field WorldToCell fun(self: Engine.Tilemap, a: Engine.Vector3): Engine.Vector3
+---@field CellToWorld fun(self: Engine.Tilemap, a: Engine.Vector3): Engine.Vector3
+Engine.Tilemap = {}
 
 ---@class Engine.Time
 ---@field delta number static read-only
@@ -1085,6 +1130,15 @@ Engine.VerticalLayoutGroup = {}
 ---@field bytes Engine.Bytes|string read-only
 Engine.VideoClip = {}
 
+---@class Engine.VirtualCamera : Engine.Component
+---@field priority integer
+---@field orthographicSize number
+---@field fieldOfView number
+---@field nearClip number
+---@field farClip number
+---@field live Engine.VirtualCamera? static read-only
+Engine.VirtualCamera = {}
+
 ---@class Engine.WorldText : Engine.Renderer
 ---@field text string
 ---@field font Engine.FontAsset?
@@ -1104,6 +1158,27 @@ Engine.VideoClip = {}
 ---@field Regenerate fun(self: Engine.WorldText)
 Engine.WorldText = {}
 
+---@class UITweenAnimator : Engine.Component
+
+XApp = {}
+---@class XApp.BuildingClick : Engine.Component
+---@field clickStyle XApp.BuildingClick.CTClickStyle
+---@field ClickDelegate (fun(a: Engine.SceneObject?))?
+---@field clickScaleTime number
+---@field clickScaleVal number
+---@field clickScaleUp number
+---@field ignoreDestance number
+---@field isPointDown boolean
+---@field Get fun(a: Engine.SceneObject): XApp.BuildingClick?
+---@field excuteClick fun(self: XApp.BuildingClick)
+---@field OnPointerDown fun(self: XApp.BuildingClick, a: Engine.PointerEvent)
+---@field OnPointerUp fun(self: XApp.BuildingClick, a: Engine.PointerEvent)
+---@field OnPointerClick fun(self: XApp.BuildingClick, a: Engine.PointerEvent)
+---@field OnBeginDrag fun(self: XApp.BuildingClick, a: Engine.PointerEvent)
+---@field OnDrag fun(self: XApp.BuildingClick, a: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XApp.BuildingClick, a: Engine.PointerEvent)
+XApp.BuildingClick = {}
+
 ---@class XApp.CombinedRaycastDetection : Engine.Component
 
 ---@class XApp.DebugCity : Engine.Component
@@ -1112,15 +1187,90 @@ Engine.WorldText = {}
 ---@field center Engine.Vector3
 ---@field radius number
 
+---@class XApp.FxSpriteSettor : Engine.Component
+---@field Render Engine.Renderer?
+---@field SetSprite fun(self: XApp.FxSpriteSettor, a: Engine.Sprite?)
+---@field SetTexture fun(self: XApp.FxSpriteSettor, a: Engine.Texture?, b: Engine.Vector4)
+XApp.FxSpriteSettor = {}
+
+---@class XApp.HUD : Engine.Component
+---@field Init fun(self: XApp.HUD, a: number, b: number, c?: number, d?: integer, e?: number, f?: integer)
+---@field IsStart fun(self: XApp.HUD)
+XApp.HUD = {}
+
+---@class XApp.HudFollow : Engine.Component
+---@field isUI boolean
+---@field mUiCamera Engine.Camera?
+---@field mSceneCamera Engine.Camera?
+---@field mSceneCameraTrans Engine.Transform?
+---@field mFollowPos Engine.Vector3
+---@field mFollowType integer
+---@field mFollowTrans Engine.Transform?
+---@field mEditOrthographicSize number
+---@field Init fun(self: XApp.HudFollow, a: Engine.Camera?, b: Engine.Camera)
+---@field DoFollowTrans fun(self: XApp.HudFollow, a: Engine.Transform?, b: Engine.Vector3)
+---@field DoFollowPos fun(self: XApp.HudFollow, a: Engine.Vector3)
+---@field UpdatePos fun(self: XApp.HudFollow, a?: boolean)
+---@field ClearFollow fun(self: XApp.HudFollow)
+XApp.HudFollow = {}
+
+---@class XApp.HudRoot : Engine.Component
+---@field mUiCamera Engine.Camera?
+---@field mSceneCamera Engine.Camera?
+---@field mSceneCameraTrans Engine.Transform?
+---@field Init fun(self: XApp.HudRoot, a: Engine.Camera?, b: Engine.Camera?)
+---@field UpdatePos fun(self: XApp.HudRoot, a?: boolean)
+---@field ClearFollow fun(self: XApp.HudRoot)
+XApp.HudRoot = {}
+
 ---@class XApp.ISuperMapTerrainScaler : Engine.Component
 
+---@class XApp.LineRenderCtrl : Engine.Component
+---@field SetPos fun(self: XApp.LineRenderCtrl, a: Engine.Vector3, b: Engine.Vector3, c: Engine.Vector3, d: Engine.Transform)
+---@field SetLine fun(self: XApp.LineRenderCtrl, a: Engine.LineRenderer?)
+---@field SetPoints fun(self: XApp.LineRenderCtrl, a: Engine.Vector3[])
+---@field SetPositionCount fun(self: XApp.LineRenderCtrl, a: integer)
+---@field SetLineSpeed fun(self: XApp.LineRenderCtrl, a: number)
+---@field SetLineColor fun(self: XApp.LineRenderCtrl, a: number, b: number, c: number, d: number)
+---@field SetLineColor fun(self: XApp.LineRenderCtrl, a: Engine.Color)
+XApp.LineRenderCtrl = {}
+
+---@class XApp.MapCutUVProgressControl : Engine.Component
+---@field progress number
+---@field SetProgress fun(self: XApp.MapCutUVProgressControl, a: number)
+XApp.MapCutUVProgressControl = {}
+
 ---@class XApp.MarkerShaderController : Engine.Component
+
+---@class XApp.Move : Engine.Component
+---@field pointEnd Engine.Vector3
+---@field time number
+---@field Init fun(self: XApp.Move, a: Engine.Vector3, b: number)
+XApp.Move = {}
+
+---@class XApp.SkeletonClick : Engine.Component
+---@field onClick (fun(a: Engine.SceneObject?))?
+---@field onClickBegin (fun(a: Engine.SceneObject?))?
+---@field onClickEnd (fun(a: Engine.SceneObject?))?
+---@field onBeginDrag (fun(a: Engine.PointerEvent?))?
+---@field onDrag (fun(a: Engine.PointerEvent?))?
+---@field onEndDrag (fun(a: Engine.PointerEvent?))?
+---@field isMoving boolean
+---@field isUISkeleton boolean
+---@field Get fun(a: Engine.SceneObject): XApp.SkeletonClick?
+---@field excuteClick fun(self: XApp.SkeletonClick)
+---@field OnPointerDown fun(self: XApp.SkeletonClick, a: Engine.PointerEvent)
+---@field OnPointerUp fun(self: XApp.SkeletonClick, a: Engine.PointerEvent)
+---@field OnPointerClick fun(self: XApp.SkeletonClick, a: Engine.PointerEvent)
+---@field OnBeginDrag fun(self: XApp.SkeletonClick, a: Engine.PointerEvent)
+---@field OnDrag fun(self: XApp.SkeletonClick, a: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XApp.SkeletonClick, a: Engine.PointerEvent)
+XApp.SkeletonClick = {}
 
 ---@class XApp.SpriteSheetSpawner : Engine.Component
 
 ---@class XApp.SquareMarker : Engine.Component
 
-XApp = {}
 ---@class XApp.UIAnimatorController : Engine.Component
 ---@field animator Engine.Animator?
 ---@field aniName string
@@ -1153,6 +1303,71 @@ XApp.WorldLineManager = {}
 
 ---@class XFrameWork.(anonymous namespace).Placeholder : Engine.Asset
 
+---@class XFrameWork.Authoring.BackGroundData : XFrameWork.Authoring.GridData
+
+---@class XFrameWork.Authoring.BlockTileData : XFrameWork.Authoring.BaseGridTileData
+
+---@class XFrameWork.Authoring.BuildData : XFrameWork.Authoring.BaseGridTileData
+
+---@class XFrameWork.Authoring.ConnectData : XFrameWork.Authoring.GridData
+
+---@class XFrameWork.Authoring.DecorateData : XFrameWork.Authoring.BaseGridTileData
+
+---@class XFrameWork.Authoring.DetailData : XFrameWork.Authoring.BaseGridTileData
+
+---@class XFrameWork.Authoring.EventData : XFrameWork.Authoring.BaseGridTileData
+
+---@class XFrameWork.Authoring.GridData : XFrameWork.Authoring.BaseGridTileData
+
+---@class XFrameWork.Authoring.ObjectData : XFrameWork.Authoring.BaseGridTileData
+
+---@class XFrameWork.Authoring.XSuperMapBaseTile : Engine.Component
+
+---@class XFrameWork.Authoring.XSuperMapBlockTile : XFrameWork.Authoring.XSuperMapBaseTile
+
+---@class XFrameWork.Authoring.XSuperMapChunkTile : Engine.Component
+
+---@class XFrameWork.Authoring.XSuperMapEditMeshRender : Engine.Component
+
+---@class XFrameWork.Authoring.XSuperMapEditorTile : Engine.Component
+
+---@class XFrameWork.Authoring.XSuperMapGridBGConnectTile : XFrameWork.Authoring.XSuperMapBaseTile
+
+---@class XFrameWork.Authoring.XSuperMapGridBackGroundTile : XFrameWork.Authoring.XSuperMapBaseTile
+
+---@class XFrameWork.Authoring.XSuperMapGridBuildTile : XFrameWork.Authoring.XSuperMapBaseTile
+
+---@class XFrameWork.Authoring.XSuperMapGridDecorateTile : XFrameWork.Authoring.XSuperMapBaseTile
+
+---@class XFrameWork.Authoring.XSuperMapGridDetailTile : XFrameWork.Authoring.XSuperMapBaseTile
+
+---@class XFrameWork.Authoring.XSuperMapGridEventTile : XFrameWork.Authoring.XSuperMapBaseTile
+
+---@class XFrameWork.Authoring.XSuperMapGridGroundTile : XFrameWork.Authoring.XSuperMapBaseTile
+
+---@class XFrameWork.Authoring.XSuperMapGridObjectTile : XFrameWork.Authoring.XSuperMapBaseTile
+
+---@class XFrameWork.Authoring.XSuperMapLayerBaseTile : Engine.Component
+
+---@class XFrameWork.Authoring.XSuperMapLayerLevelTile : Engine.Component
+
+---@class XFrameWork.Authoring.XSuperMapLayerTile : Engine.Component
+
+---@class XFrameWork.Authoring.XSuperMapMainCityTile : Engine.Component
+
+---@class XFrameWork.BloodAnimation : Engine.Component
+---@field mHeroTrans Engine.Transform?
+---@field tween_speed number
+---@field Init fun(self: XFrameWork.BloodAnimation, a: integer, b: Engine.Transform?, c: Engine.Camera?, d: Engine.Camera?, e: Engine.Vector3)
+---@field InitBlueBloodStick fun(self: XFrameWork.BloodAnimation, a: Engine.Transform?)
+---@field InitGreenBloodStick fun(self: XFrameWork.BloodAnimation, a: Engine.Transform?)
+---@field SetBloodRate fun(self: XFrameWork.BloodAnimation, a: number)
+---@field UpdateBloodRate fun(self: XFrameWork.BloodAnimation, a: number)
+---@field UpdateBlueBloodRate fun(self: XFrameWork.BloodAnimation, a: number)
+---@field UpdateGreenBloodRate fun(self: XFrameWork.BloodAnimation, a: number)
+---@field ClearBlood fun(self: XFrameWork.BloodAnimation)
+---@field ComputingTime fun(self: XFrameWork.BloodAnimation, a: boolean, b: number): number
+
 XFrameWork = {}
 XFrameWork.Bridge = {}
 ---@class XFrameWork.Bridge.X3rdBridge
@@ -1179,6 +1394,8 @@ XFrameWork.Bridge.X3rdBridge = {}
 ---@field OnPointerEnter fun(self: XFrameWork.BrowserZeltoGUI, a: Engine.PointerEvent)
 ---@field OnPointerExit fun(self: XFrameWork.BrowserZeltoGUI, a: Engine.PointerEvent)
 XFrameWork.BrowserZeltoGUI = {}
+
+---@class XFrameWork.BubbleAnimation : Engine.Component
 
 ---@class XFrameWork.CTStreamReader : XFrameWork.XStream
 ---@field New fun(a: Engine.Bytes|string?): XFrameWork.CTStreamReader?
@@ -1334,6 +1551,16 @@ XFrameWork.PostUtility = {}
 ---@class XFrameWork.SpriteRendererLoader : Engine.Component
 XFrameWork.SpriteRendererLoader = {}
 
+---@class XFrameWork.SuperMap.Editor.Data.TerrainBitmapData : XFrameWork.SuperMap.Editor.Data.BitmapData
+
+---@class XFrameWork.SuperMap.Editor.XSuperMapBitmapMesh : XFrameWork.SuperMap.Editor.XSuperMapTextureMesh
+
+---@class XFrameWork.SuperMap.Editor.XSuperMapBorderMesh : Engine.Component
+
+---@class XFrameWork.SuperMap.Editor.XSuperMapTerrainMesh : XFrameWork.SuperMap.Editor.XSuperMapTextureMesh
+
+---@class XFrameWork.SuperMap.Editor.XSuperMapTextureMesh : Engine.Component
+
 ---@class XFrameWork.SuperMap.XSuperMapBlockChunkData : XFrameWork.SuperMap.XSuperMapBaseChunkData
 
 ---@class XFrameWork.SuperMap.XSuperMapBlockEntityData : XFrameWork.SuperMap.XSuperMapEntityData
@@ -1377,6 +1604,23 @@ XFrameWork.SuperMap.XSuperMapLuaBridge = {}
 ---@field Add fun(self: XFrameWork.TextSelectionEvent, a: (fun(a: string, b: integer, c: integer))?)
 ---@field Remove fun(self: XFrameWork.TextSelectionEvent, a: (fun(a: string, b: integer, c: integer))?): boolean
 ---@field Clear fun(self: XFrameWork.TextSelectionEvent)
+
+---@class XFrameWork.TileMapCustomAxis : Engine.Component
+---@field mSortMode Engine.Camera.SortMode
+---@field mSortAxis Engine.Vector3
+---@field bInitialized boolean
+---@field mCamera Engine.Camera?
+---@field SetCustomAxis fun(self: XFrameWork.TileMapCustomAxis, a: number, b: number, c: number)
+---@field SetDefaultAxis fun(self: XFrameWork.TileMapCustomAxis)
+XFrameWork.TileMapCustomAxis = {}
+
+---@class XFrameWork.TileMapData : Engine.Component
+
+---@class XFrameWork.TileMapInfo : Engine.Component
+
+---@class XFrameWork.TileMapObject : Engine.Component
+
+---@class XFrameWork.TileMapSpriteTile : Engine.TileBase
 
 ---@class XFrameWork.TimeLinePlayer
 ---@field PlayTimeLine fun(a: Engine.SceneObject, b: Engine.PlayableAsset)
@@ -1460,6 +1704,37 @@ XFrameWork.X2DObjectMover = {}
 ---@field fromScale number
 ---@field toScale number
 XFrameWork.X2DObjectScaler = {}
+
+---@class XFrameWork.XAStarHelper : Engine.Component
+---@field startTrans Engine.Transform?
+---@field endTrans Engine.Transform?
+---@field moveTrans Engine.Transform?
+---@field hitTrans Engine.Transform?
+---@field dotTrans Engine.Transform?
+---@field map Engine.Tilemap?
+---@field staticMap table<integer, integer[]>
+---@field minX integer
+---@field maxX integer
+---@field minY integer
+---@field maxY integer
+---@field cellX number
+---@field cellY number
+---@field startPos Engine.Vector3
+---@field endPos Engine.Vector3
+---@field hitPos Engine.Vector3
+---@field dotPos Engine.Vector3
+---@field isDirty boolean
+---@field isHit boolean
+XFrameWork.XAStarHelper = {}
+
+---@class XFrameWork.XAniHelper
+---@field PlayAni fun(a: Engine.Animator?, b: string, c?: string, d?: integer, e?: (fun())?)
+---@field CoPlayAni fun(a: Engine.Animator?, b: string, c: string, d: integer, e: (fun())?): Engine.Task
+---@field GetAniTime fun(a: Engine.Animator?, b: string): number
+---@field GetAniNames fun(a: Engine.Animator?, b: boolean): string[]
+---@field GetAniStateNames fun(a: Engine.Animator?, b: integer, c: boolean): string[]
+---@field RefreshDatabase fun()
+XFrameWork.XAniHelper = {}
 
 ---@class XFrameWork.XAppConst
 ---@field ResMode integer static
@@ -1696,6 +1971,14 @@ XFrameWork.XBezier = {}
 ---@field OnBridgeMessage fun(self: XFrameWork.XBridgeManager, a?: string)
 XFrameWork.XBridgeManager = {}
 
+---@class XFrameWork.XCameraBrainEvent : Engine.Component
+---@field AddCutEvent fun(self: XFrameWork.XCameraBrainEvent, a: (fun(a: Engine.CameraBrain?))?)
+---@field RemoveCutEvent fun(self: XFrameWork.XCameraBrainEvent, a: (fun(a: Engine.CameraBrain?))?)
+---@field AddActivatedEvent fun(self: XFrameWork.XCameraBrainEvent, a: (fun(a: Engine.VirtualCamera?, b: Engine.VirtualCamera?))?)
+---@field RemoveActivatedEvent fun(self: XFrameWork.XCameraBrainEvent, a: (fun(a: Engine.VirtualCamera?, b: Engine.VirtualCamera?))?)
+---@field RemoveAllListeners fun(self: XFrameWork.XCameraBrainEvent)
+XFrameWork.XCameraBrainEvent = {}
+
 ---@class XFrameWork.XDataJson
 ---@field isLoad boolean static
 ---@field jsonStr string static
@@ -1876,6 +2159,20 @@ XFrameWork.XFileUtil = {}
 ---@field Reset fun(self: XFrameWork.XFinger)
 XFrameWork.XFinger = {}
 
+---@class XFrameWork.XFollowObject : Engine.Component
+---@field minLimit Engine.Vector3
+---@field maxLimit Engine.Vector3
+---@field isLimitBounds boolean
+---@field Target Engine.Transform?
+---@field OffsetPos Engine.Vector3
+---@field SetEnableFollow fun(self: XFrameWork.XFollowObject, a: boolean)
+---@field SetLimit fun(self: XFrameWork.XFollowObject, a: boolean, b: Engine.Vector3, c: Engine.Vector3)
+---@field SetFollow fun(self: XFrameWork.XFollowObject, a: Engine.Transform?, b: Engine.Vector3)
+---@field SetUIFollow fun(self: XFrameWork.XFollowObject, a: Engine.Transform?, b: Engine.Camera?, c: Engine.Vector3, d: Engine.RectTransform?, e: Engine.Camera?, f: Engine.Vector3)
+---@field SetMapFollow fun(self: XFrameWork.XFollowObject, a: string, b: Engine.Vector3)
+---@field ResetMapFollow fun(self: XFrameWork.XFollowObject)
+XFrameWork.XFollowObject = {}
+
 ---@class XFrameWork.XGPUInstAtlas : Engine.Asset
 
 ---@class XFrameWork.XGPUInstConfig : Engine.Asset
@@ -1990,6 +2287,18 @@ XFrameWork.XGameBridge = {}
 ---@field GetSwipeOrDragAngle fun(self: XFrameWork.XGesture): number
 ---@field IsInRect fun(self: XFrameWork.XGesture, a: Engine.Rect): boolean
 XFrameWork.XGesture = {}
+
+---@class XFrameWork.XHitLine
+---@field x1 number
+---@field y1 number
+---@field x2 number
+---@field y2 number
+---@field cx integer
+---@field cy integer
+---@field hitX number
+---@field hitY number
+---@field New fun(): XFrameWork.XHitLine?
+XFrameWork.XHitLine = {}
 
 ---@class XFrameWork.XHttpBase
 ---@field HttpConnectTimeout integer
@@ -2296,6 +2605,20 @@ XFrameWork.XRenderManager = {}
 
 ---@class XFrameWork.XRenderToonShadowFeature : Engine.RenderFeature
 
+---@class XFrameWork.XRendererLayer : Engine.Component
+---@field sortingLayerName string
+---@field sortingOrder integer
+---@field position Engine.Vector2
+---@field bounds Engine.Bounds
+---@field isDirty boolean
+---@field InitRenderers fun(self: XFrameWork.XRendererLayer)
+---@field UpdateRenderersLayer fun(self: XFrameWork.XRendererLayer)
+---@field UpdateRenderersOrder fun(self: XFrameWork.XRendererLayer)
+---@field SetRendererOrder fun(self: XFrameWork.XRendererLayer, a: integer)
+---@field SetDirty fun(self: XFrameWork.XRendererLayer)
+---@field UpdateLayer fun(self: XFrameWork.XRendererLayer)
+XFrameWork.XRendererLayer = {}
+
 ---@class XFrameWork.XResTag
 ---@field RES_TAG_NONE string static read-only
 ---@field RES_TAG_PERSISTENT string static read-only
@@ -2490,6 +2813,23 @@ XFrameWork.XScrollRect = {}
 ---@class XFrameWork.XScrollbar : Engine.Scrollbar
 XFrameWork.XScrollbar = {}
 
+---@class XFrameWork.XSheetAnimator : Engine.Component
+---@field Rows integer
+---@field Columns integer
+---@field Animations XFrameWork.XSheetAnimator.Animation[]
+---@field InitialAnimation string
+---@field PlayAnimation fun(self: XFrameWork.XSheetAnimator, a: string): boolean
+XFrameWork.XSheetAnimator = {}
+
+---@class XFrameWork.XSheetAnimator.Animation
+---@field Name string
+---@field StartIndex integer
+---@field EndIndex integer
+---@field FramesPerSecond integer
+---@field IsLooping boolean
+---@field New fun(): XFrameWork.XSheetAnimator.Animation?
+XFrameWork.XSheetAnimator.Animation = {}
+
 ---@class XFrameWork.XSimplePool : Engine.Component
 ---@field glowUpMode XFrameWork.XSimplePool.GlowUpMode
 ---@field itemTemplate Engine.SceneObject?
@@ -2595,6 +2935,21 @@ XFrameWork.XSimpleTouch = {}
 ---@field GetSecondFingerPosition fun(self: XFrameWork.XSimpleTouchInput): Engine.Vector2
 XFrameWork.XSimpleTouchInput = {}
 
+---@class XFrameWork.XSkeletonObject : Engine.Component
+---@field DefaultFillColor Engine.Color
+---@field DefaultFillPhase number
+---@field DefaultSkinPhase number
+---@field SetSkeletonMaterial fun(self: XFrameWork.XSkeletonObject, a: Engine.Material?, b?: number)
+---@field SetDefaultMaterial fun(self: XFrameWork.XSkeletonObject, a?: number)
+---@field SetSkinColor fun(self: XFrameWork.XSkeletonObject, a: Engine.Color, b: number, c: number, d: number, e?: number, f?: boolean)
+---@field ClearMatValue fun(self: XFrameWork.XSkeletonObject)
+---@field ApplyMatValue fun(self: XFrameWork.XSkeletonObject)
+---@field SetMatIntValue fun(self: XFrameWork.XSkeletonObject, a: string, b: integer)
+---@field SetMatFloatValue fun(self: XFrameWork.XSkeletonObject, a: string, b: integer)
+---@field SetMatColorValue fun(self: XFrameWork.XSkeletonObject, a: string, b: Engine.Color)
+---@field SetMatVector4Value fun(self: XFrameWork.XSkeletonObject, a: string, b: Engine.Vector4)
+XFrameWork.XSkeletonObject = {}
+
 ---@class XFrameWork.XSocket
 ---@field New fun(a: integer): XFrameWork.XSocket?
 ---@field Connect fun(self: XFrameWork.XSocket, a: string, b: integer, c: integer)
@@ -2656,7 +3011,7 @@ XFrameWork.XStream = {}
 ---@field mapName string
 ---@field followTrans Engine.Transform?
 ---@field cam Engine.Camera?
----@field virtualCam Engine.Component?
+---@field virtualCam Engine.VirtualCamera?
 ---@field GetSuperMap fun(self: XFrameWork.XSuperMapController): XFrameWork.SuperMap.XSuperMap?
 ---@field SetFollowTransform fun(self: XFrameWork.XSuperMapController, a: Engine.Transform?, b: Engine.Vector3)
 ---@field SetRun fun(self: XFrameWork.XSuperMapController, a: boolean)
@@ -2667,11 +3022,13 @@ XFrameWork.XStream = {}
 ---@field Exit fun(self: XFrameWork.XSuperMapController)
 XFrameWork.XSuperMapController = {}
 
+---@class XFrameWork.XSuperMapDetailData : XFrameWork.XSuperMapDecorationData
+
 ---@class XFrameWork.XSuperScene
 ---@field name string
 ---@field superMap XFrameWork.SuperMap.XSuperMap?
 ---@field camera Engine.Camera?
----@field virtualCamera Engine.Component?
+---@field virtualCamera Engine.VirtualCamera?
 ---@field followTransform Engine.Transform?
 ---@field New fun(a: string): XFrameWork.XSuperScene?
 ---@field OnUpdate fun(self: XFrameWork.XSuperScene)
@@ -2800,6 +3157,39 @@ XFrameWork.XTweenUtil = {}
 
 ---@class XFrameWork.XUIBlurBg : Engine.Component
 
+---@class XFrameWork.XUIButton : Engine.Component
+---@field uiText XFrameWork.XUIText?
+---@field uiTexts (XFrameWork.XUIText?)[]
+---@field ignoreTimeScale boolean
+---@field effectType XFrameWork.XUIButtonEffectType
+---@field effectTime number
+---@field resetScale number
+---@field upScale number
+---@field downScale number
+---@field customZoom boolean
+---@field mUITextList (XFrameWork.XUIText?)[]
+---@field OnEffectHandler (fun(a: Engine.SceneObject?, b: boolean))?
+---@field OnDownHandler (fun(a: Engine.SceneObject?, b: Engine.PointerEvent?))?
+---@field OnEnterHandler (fun(a: Engine.SceneObject?, b: Engine.PointerEvent?))?
+---@field OnMoveHandler (fun(a: Engine.SceneObject?, b: Engine.PointerEvent?))?
+---@field OnUpHandler (fun(a: Engine.SceneObject?, b: Engine.PointerEvent?))?
+---@field OnClickHandler (fun(a: Engine.SceneObject?, b: Engine.PointerEvent?))?
+---@field OnExitHandler (fun(a: Engine.SceneObject?, b: Engine.PointerEvent?))?
+---@field OnPressHandler (fun(a: Engine.SceneObject?, b: Engine.PointerEvent?))?
+---@field pressInterval number
+---@field pressTriggerTime number
+---@field pressLoop integer
+---@field text string
+---@field isPress boolean
+---@field buttonState integer
+---@field Get fun(a: Engine.SceneObject): XFrameWork.XUIButton?
+---@field ExecuteClick fun(self: XFrameWork.XUIButton, a: Engine.PointerEvent?)
+---@field SetText fun(self: XFrameWork.XUIButton, a: string)
+---@field SetUIText fun(self: XFrameWork.XUIButton, a: XFrameWork.XUIText?)
+---@field AddUIText fun(self: XFrameWork.XUIButton, a: XFrameWork.XUIText?)
+---@field SetEffectType fun(self: XFrameWork.XUIButton, a: XFrameWork.XUIButtonEffectType)
+XFrameWork.XUIButton = {}
+
 ---@class XFrameWork.XUICircleScroll : Engine.ScrollView
 ---@field ITEM_NAME string static
 ---@field ITEM_TEMPLATE_NAME string static
@@ -2851,13 +3241,148 @@ XFrameWork.XUICircleScroll = {}
 ---@field OnPointerClick fun(self: XFrameWork.XUICircleScrollItem, a: Engine.PointerEvent)
 XFrameWork.XUICircleScrollItem = {}
 
+---@class XFrameWork.XUIClickListener : Engine.Component
+---@field onClick (fun(a: Engine.SceneObject?))?
+---@field onPointerUp (fun(a: Engine.SceneObject?))?
+---@field onPointerDown (fun(a: Engine.SceneObject?))?
+---@field onLongClick (fun(a: Engine.SceneObject?))?
+---@field longPressRepeat boolean
+---@field longPressThreshold number
+---@field clickDisLimit number
+---@field Get fun(a: Engine.SceneObject): XFrameWork.XUIClickListener?
+---@field CheckValid fun(self: XFrameWork.XUIClickListener): boolean
+---@field CheckDistance fun(self: XFrameWork.XUIClickListener, a: number, b: number): boolean
+---@field ExecuteClick fun(self: XFrameWork.XUIClickListener, a: Engine.PointerEvent?)
+---@field OnPointerClick fun(self: XFrameWork.XUIClickListener, a: Engine.PointerEvent)
+---@field OnPointerDown fun(self: XFrameWork.XUIClickListener, a: Engine.PointerEvent)
+---@field OnPointerUp fun(self: XFrameWork.XUIClickListener, a: Engine.PointerEvent)
+---@field OnPointerExit fun(self: XFrameWork.XUIClickListener, a: Engine.PointerEvent)
+XFrameWork.XUIClickListener = {}
+
+---@class XFrameWork.XUIClickPassThrough : Engine.Graphic
+
+---@class XFrameWork.XUIClickScale : Engine.Component
+---@field clickScaleTime number
+---@field clickScaleDown number
+---@field clickScaleUp number
+---@field seqUpTween Engine.Tween?
+---@field downTween Engine.Tween?
+---@field Get fun(a: Engine.SceneObject): XFrameWork.XUIClickScale?
+---@field SetOriginScaleX fun(self: XFrameWork.XUIClickScale, a: boolean, b: number)
+---@field CheckValid fun(self: XFrameWork.XUIClickScale): boolean
+---@field OnPointerDown fun(self: XFrameWork.XUIClickScale, a: Engine.PointerEvent)
+---@field OnPointerUp fun(self: XFrameWork.XUIClickScale, a: Engine.PointerEvent)
+XFrameWork.XUIClickScale = {}
+
 ---@class XFrameWork.XUIDissolveFromPoint : Engine.Component
+
+---@class XFrameWork.XUIDrag : Engine.Component
+---@field onInitializePotentialDrag (fun(a: Engine.PointerEvent))?
+---@field onBeginDrag (fun(a: Engine.PointerEvent))?
+---@field onDrag (fun(a: Engine.PointerEvent))?
+---@field onEndDrag (fun(a: Engine.PointerEvent))?
+---@field rootParent Engine.SceneObject?
+---@field dragMode XFrameWork.XUIDrag.DragMode
+---@field resetChildPivot boolean
+---@field restriction XFrameWork.XUIDrag.Restriction
+---@field dragRoot Engine.SceneObject?
+---@field dragOrigin Engine.RectTransform?
+---@field dragTrans Engine.RectTransform?
+---@field isDraging boolean
+---@field follow boolean
+---@field OnInitializePotentialDrag fun(self: XFrameWork.XUIDrag, a: Engine.PointerEvent)
+---@field OnBeginDrag fun(self: XFrameWork.XUIDrag, a: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XFrameWork.XUIDrag, a: Engine.PointerEvent)
+---@field OnDrag fun(self: XFrameWork.XUIDrag, a: Engine.PointerEvent)
+XFrameWork.XUIDrag = {}
+
+---@class XFrameWork.XUIDragHandler : Engine.Component
+---@field OnDragHandler (fun(a: Engine.SceneObject?, b: Engine.PointerEvent))?
+---@field OnBeginHandler (fun(a: Engine.SceneObject?, b: Engine.PointerEvent))?
+---@field OnEndDragHandler (fun(a: Engine.SceneObject?, b: Engine.PointerEvent))?
+---@field OnInitializePotentialDragHandler (fun(a: Engine.SceneObject?, b: Engine.PointerEvent))?
+---@field isDraging boolean
+---@field OnDrag fun(self: XFrameWork.XUIDragHandler, a: Engine.PointerEvent)
+---@field OnBeginDrag fun(self: XFrameWork.XUIDragHandler, a: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XFrameWork.XUIDragHandler, a: Engine.PointerEvent)
+---@field OnInitializePotentialDrag fun(self: XFrameWork.XUIDragHandler, a: Engine.PointerEvent)
+XFrameWork.XUIDragHandler = {}
 
 ---@class XFrameWork.XUIDropdown : Engine.Dropdown
 ---@field AddOption fun(self: XFrameWork.XUIDropdown, a: string)
 ---@field OnPointerClick fun(self: XFrameWork.XUIDropdown, a: Engine.PointerEvent)
 ---@field OnSubmit fun(self: XFrameWork.XUIDropdown, a: Engine.EventData)
 XFrameWork.XUIDropdown = {}
+
+---@class XFrameWork.XUIEditPlayGame : Engine.Component
+
+---@class XFrameWork.XUIEditRemoveObject : Engine.Component
+
+---@class XFrameWork.XUIEditUnResetText : Engine.Component
+
+---@class XFrameWork.XUIEditUnpackPrefab : Engine.Component
+
+---@class XFrameWork.XUIElement : Engine.Component
+---@field mUseObjName boolean
+---@field mName string
+---@field mComp string
+---@field mDesc string
+---@field mOutputClipBoard boolean
+---@field mIsNewAdd boolean
+XFrameWork.XUIElement = {}
+
+---@class XFrameWork.XUIElementRoot : Engine.Component
+---@field isFullUI boolean
+---@field varDatas XFrameWork.XUIVarData[]
+---@field subDatas XFrameWork.XUISubData[]
+---@field atlas string[]
+---@field GetVarArray fun(self: XFrameWork.XUIElementRoot): XFrameWork.XUIVarData[]
+---@field GetSubArray fun(self: XFrameWork.XUIElementRoot): XFrameWork.XUISubData[]
+---@field GetAtlasList fun(self: XFrameWork.XUIElementRoot): string[]
+XFrameWork.XUIElementRoot = {}
+
+---@class XFrameWork.XUIElementSubRoot : Engine.Component
+---@field mIsSplitSubLua boolean
+---@field mUseObjName boolean
+---@field mName string
+---@field mFolderName string
+---@field mDesc string
+---@field mComp string
+---@field mOutputClipBoard boolean
+---@field mIsNewAdd boolean
+---@field varDatas XFrameWork.XUIVarData[]
+---@field GetVarArray fun(self: XFrameWork.XUIElementSubRoot): XFrameWork.XUIVarData[]
+XFrameWork.XUIElementSubRoot = {}
+
+---@class XFrameWork.XUIEventListener : Engine.EventTrigger
+---@field onBeginDrag (fun(a: Engine.SceneObject?, b: Engine.PointerEvent))?
+---@field onCancel (fun(a: Engine.SceneObject?, b: Engine.EventData))?
+---@field onDeselect (fun(a: Engine.SceneObject?, b: Engine.EventData))?
+---@field onDrag (fun(a: Engine.SceneObject?, b: Engine.PointerEvent))?
+---@field onDrop (fun(a: Engine.SceneObject?, b: Engine.PointerEvent))?
+---@field onEndDrag (fun(a: Engine.SceneObject?, b: Engine.PointerEvent))?
+---@field onInitializePotentialDrag (fun(a: Engine.SceneObject?, b: Engine.PointerEvent))?
+---@field onMove (fun(a: Engine.SceneObject?, b: Engine.AxisEvent))?
+---@field onSelect (fun(a: Engine.SceneObject?, b: Engine.EventData))?
+---@field onSubmit (fun(a: Engine.SceneObject?, b: Engine.EventData))?
+---@field Get fun(a: Engine.SceneObject): XFrameWork.XUIEventListener?
+---@field OnBeginDrag fun(self: XFrameWork.XUIEventListener, a: Engine.PointerEvent)
+---@field OnDrag fun(self: XFrameWork.XUIEventListener, a: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XFrameWork.XUIEventListener, a: Engine.PointerEvent)
+---@field OnInitializePotentialDrag fun(self: XFrameWork.XUIEventListener, a: Engine.PointerEvent)
+---@field OnDrop fun(self: XFrameWork.XUIEventListener, a: Engine.PointerEvent)
+---@field OnSelect fun(self: XFrameWork.XUIEventListener, a: Engine.EventData)
+---@field OnDeselect fun(self: XFrameWork.XUIEventListener, a: Engine.EventData)
+---@field OnMove fun(self: XFrameWork.XUIEventListener, a: Engine.AxisEvent)
+---@field OnSubmit fun(self: XFrameWork.XUIEventListener, a: Engine.EventData)
+---@field OnCancel fun(self: XFrameWork.XUIEventListener, a: Engine.EventData)
+XFrameWork.XUIEventListener = {}
+
+---@class XFrameWork.XUIFollow : Engine.Component
+---@field m_target Engine.Transform?
+---@field m_offset Engine.Vector3
+---@field SetFollow fun(self: XFrameWork.XUIFollow, a: Engine.Transform?, b: Engine.Vector3)
+XFrameWork.XUIFollow = {}
 
 ---@class XFrameWork.XUIHollowGraphic : Engine.Graphic
 
@@ -2901,6 +3426,8 @@ XFrameWork.XUIImageStateList = {}
 ---@field SetPlaceHolderText fun(self: XFrameWork.XUIInputField, a: string)
 XFrameWork.XUIInputField = {}
 
+---@class XFrameWork.XUIListLayout : Engine.UIComponent
+
 ---@class XFrameWork.XUILoadImage : Engine.Component
 ---@field pngPath string
 ---@field image Engine.UIImage?
@@ -2938,7 +3465,27 @@ XFrameWork.XUIParticleMask = {}
 ---@field UpdateSorting fun(self: XFrameWork.XUIParticleSort)
 XFrameWork.XUIParticleSort = {}
 
+---@class XFrameWork.XUIPointUtil
+---@field convertedPos Engine.Vector2 static
+---@field New fun(): XFrameWork.XUIPointUtil?
+---@field GetScreenPoint fun(a: Engine.Canvas, b: Engine.Transform): Engine.Vector2
+---@field InverseScreenPoint fun(a: Engine.Canvas, b: Engine.Vector2, c: Engine.Camera?): Engine.Vector2
+---@field GetColliderSize fun(a: Engine.Camera?, b: Engine.Transform): Engine.Vector2
+---@field GetColliderCenter fun(a: Engine.Camera?, b: Engine.Transform): Engine.Vector2
+XFrameWork.XUIPointUtil = {}
+
 ---@class XFrameWork.XUIPolygonImage : Engine.UIImage
+
+---@class XFrameWork.XUIPreAsset : Engine.Component
+---@field matNameList string[]
+---@field matList (Engine.Material?)[]
+---@field pipelineAssetList (Engine.PipelineAsset?)[]
+---@field Clear fun(self: XFrameWork.XUIPreAsset)
+---@field AddMaterial fun(self: XFrameWork.XUIPreAsset, a: string, b: Engine.Material?)
+---@field FindMaterial fun(self: XFrameWork.XUIPreAsset, a: string): Engine.Material?
+XFrameWork.XUIPreAsset = {}
+
+---@class XFrameWork.XUIRectMaxSize : Engine.UIComponent
 
 ---@class XFrameWork.XUIScreenShot : Engine.Component
 ---@field mWXShareOK integer static
@@ -3108,9 +3655,22 @@ XFrameWork.XUIScrollVCheck = {}
 
 ---@class XFrameWork.XUISkewImage : Engine.UIImage
 
+---@class XFrameWork.XUISlider : Engine.Component
+---@field onValueChanged (fun(a: number))?
+---@field OnCreate fun(self: XFrameWork.XUISlider)
+---@field OnValueChanged fun(self: XFrameWork.XUISlider, a: number)
+XFrameWork.XUISlider = {}
+
 ---@class XFrameWork.XUISpriteRenderHeight : Engine.Component
 ---@field Type integer
 XFrameWork.XUISpriteRenderHeight = {}
+
+---@class XFrameWork.XUISubData
+---@field name string
+---@field folder string
+---@field objValue Engine.Object?
+---@field New fun(): XFrameWork.XUISubData?
+XFrameWork.XUISubData = {}
 
 ---@class XFrameWork.XUIText : Engine.UIText
 ---@field mUseNewOutline boolean
@@ -3134,6 +3694,11 @@ XFrameWork.XUIText = {}
 ---@field SetCallBack fun(self: XFrameWork.XUITextClick, a: (fun())?)
 XFrameWork.XUITextClick = {}
 
+---@class XFrameWork.XUIToggle : Engine.Toggle
+---@field OnClickHandler (fun(a: Engine.SceneObject?, b: Engine.PointerEvent))?
+---@field OnPointerClick fun(self: XFrameWork.XUIToggle, a: Engine.PointerEvent)
+XFrameWork.XUIToggle = {}
+
 ---@class XFrameWork.XUITouchEffect : Engine.Component
 ---@field uiCamera Engine.Camera?
 ---@field effectWaitTime number
@@ -3154,6 +3719,82 @@ XFrameWork.XUITextClick = {}
 ---@field CancelDragEffect fun(self: XFrameWork.XUITouchEffect, a: Engine.Vector3?)
 XFrameWork.XUITouchEffect = {}
 
+---@class XFrameWork.XUITraceItem : Engine.Component
+---@field traceScroll XFrameWork.XUITraceScroll?
+---@field dataPos integer
+---@field IsValidtraceScroll fun(self: XFrameWork.XUITraceItem): boolean
+---@field OnBeginDrag fun(self: XFrameWork.XUITraceItem, a: Engine.PointerEvent)
+---@field OnDrag fun(self: XFrameWork.XUITraceItem, a: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XFrameWork.XUITraceItem, a: Engine.PointerEvent)
+XFrameWork.XUITraceItem = {}
+
+---@class XFrameWork.XUITraceScroll : Engine.UIComponent
+---@field m_currentPos Engine.Vector2
+---@field m_size Engine.Vector2
+---@field IsHorizontal boolean
+---@field m_Velocity Engine.Vector2
+---@field refreshMode integer
+---@field refreshCustom integer
+---@field viewport Engine.RectTransform?
+---@field viewRect Engine.RectTransform? read-only
+---@field inertia boolean
+---@field decelerationRate number
+---@field velocity Engine.Vector2
+---@field stopThreshold number
+---@field speedScale number
+---@field velocityScale number
+---@field ContentView XFrameWork.XUITraceView?
+---@field BackgroundView XFrameWork.XUITraceView?
+---@field OnInitializePotentialDrag fun(self: XFrameWork.XUITraceScroll, a: Engine.PointerEvent)
+---@field OnBeginDrag fun(self: XFrameWork.XUITraceScroll, a: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XFrameWork.XUITraceScroll, a: Engine.PointerEvent)
+---@field OnDrag fun(self: XFrameWork.XUITraceScroll, a: Engine.PointerEvent)
+---@field EnsureInRectangle fun(self: XFrameWork.XUITraceScroll, a: Engine.Vector2): Engine.Vector2
+---@field Rebuild fun(self: XFrameWork.XUITraceScroll, a: Engine.CanvasStage)
+---@field LayoutComplete fun(self: XFrameWork.XUITraceScroll)
+---@field GraphicUpdateComplete fun(self: XFrameWork.XUITraceScroll)
+---@field StopMovement fun(self: XFrameWork.XUITraceScroll)
+---@field CurrentPosition fun(self: XFrameWork.XUITraceScroll): Engine.Vector2
+---@field RefreshToTarget fun(self: XFrameWork.XUITraceScroll)
+---@field DoRefreshToTarget fun(self: XFrameWork.XUITraceScroll, a: integer, b: integer)
+---@field GetConstrainCount fun(self: XFrameWork.XUITraceScroll): integer
+XFrameWork.XUITraceScroll = {}
+
+---@class XFrameWork.XUITraceView : Engine.Component
+---@field ITEM_TEMPLATE_NAME string static
+---@field ITEM_ROOT_NAME string static
+---@field ITEM_POOL_NAME string static
+---@field traceScroll XFrameWork.XUITraceScroll?
+---@field mItemWidth integer
+---@field mItemHeight integer
+---@field mItemSpace integer
+---@field bEnableSpeedRate boolean
+---@field mSpeedRate number
+---@field mCurrentPos Engine.Vector2
+---@field uiTraceDirection XFrameWork.UITraceDirection
+---@field onItemDraw (fun(a: Engine.RectTransform?, b: integer, c: integer, d: boolean))?
+---@field DataCount integer
+---@field IsViewValid fun(self: XFrameWork.XUITraceView): boolean
+---@field UpdateView fun(self: XFrameWork.XUITraceView)
+---@field SetItemPos fun(self: XFrameWork.XUITraceView, a: Engine.RectTransform, b: integer)
+---@field InsertLineFromTail fun(self: XFrameWork.XUITraceView): boolean
+---@field RemoveLineFromTail fun(self: XFrameWork.XUITraceView): boolean
+---@field InsertLineFromHead fun(self: XFrameWork.XUITraceView): boolean
+---@field RemoveLineFromHead fun(self: XFrameWork.XUITraceView): boolean
+---@field CalcVisibleItem fun(self: XFrameWork.XUITraceView): integer, integer
+---@field GetItemViewPos fun(self: XFrameWork.XUITraceView, a: integer): Engine.Vector2
+---@field CalcLimitSize fun(self: XFrameWork.XUITraceView): Engine.Vector2
+---@field GetItemByDataPos fun(self: XFrameWork.XUITraceView, a: integer): Engine.RectTransform?
+---@field DrawAllItems fun(self: XFrameWork.XUITraceView)
+---@field DrawItemByDataPos fun(self: XFrameWork.XUITraceView, a: integer)
+XFrameWork.XUITraceView = {}
+
+---@class XFrameWork.XUIVarData
+---@field name string
+---@field objValue Engine.Object?
+---@field New fun(): XFrameWork.XUIVarData?
+XFrameWork.XUIVarData = {}
+
 ---@class XFrameWork.XUIWebImage : Engine.UIImage
 ---@field isNativeSize boolean
 ---@field isColorReset boolean
@@ -3165,6 +3806,11 @@ XFrameWork.XUITouchEffect = {}
 ---@field IsInAndroidApkPath fun(self: XFrameWork.XUIWebImage, a: string): boolean
 ---@field IsVirtualStreamassetPath fun(self: XFrameWork.XUIWebImage): boolean
 XFrameWork.XUIWebImage = {}
+
+---@class XFrameWork.XUIWndAnimationRoot : Engine.Component
+---@field ctrlNodes (Engine.Transform?)[]
+---@field SetNodesActive fun(self: XFrameWork.XUIWndAnimationRoot, a: boolean)
+XFrameWork.XUIWndAnimationRoot = {}
 
 ---@class XFrameWork.XUManager : Engine.Component
 
@@ -3274,6 +3920,30 @@ XFrameWork.XWebRet = {}
 
 ---@class XFrameWork.XWinAspectRatio : Engine.Component
 ---@field resolutionChangedEvent (fun(a: integer, b: integer, c: boolean))?
+
+---@class XFrameWork.XWorldDebug : Engine.Component
+---@field raidus number
+---@field posX integer
+---@field posZ integer
+---@field SetViewReq fun(self: XFrameWork.XWorldDebug, a: number, b: integer, c: integer)
+XFrameWork.XWorldDebug = {}
+
+---@class XFrameWork.XWorldMover
+---@field Ins XFrameWork.XWorldMover? static read-only
+---@field CreateMoveTrans fun(self: XFrameWork.XWorldMover, a: Engine.Transform?, b: number, c: number, d: number)
+---@field RemoveMoveTrans fun(self: XFrameWork.XWorldMover, a: integer)
+---@field RemoveAllMover fun(self: XFrameWork.XWorldMover)
+XFrameWork.XWorldMover = {}
+
+---@class XFrameWork.XWorldRegionItem : Engine.Component
+---@field SetColor fun(self: XFrameWork.XWorldRegionItem, a: Engine.Color, b: integer)
+XFrameWork.XWorldRegionItem = {}
+
+---@class XFrameWork.XWorldTxtNumber : Engine.Component
+---@field renders (Engine.SpriteRenderer?)[]
+---@field sprites (Engine.Sprite?)[]
+---@field SetNum fun(self: XFrameWork.XWorldTxtNumber, a: integer)
+XFrameWork.XWorldTxtNumber = {}
 
 ---@class XFrameWork.XXml
 ---@field XML_VAL_FIELD_NAME string static
@@ -3536,6 +4206,9 @@ Engine.FogMode = { Linear = 1, Exponential = 2, ExponentialSquared = 3, }
 ---@enum Engine.GeometrySorting
 Engine.GeometrySorting = { Normal = 0, Reverse = 1, }
 
+---@enum Engine.Grid.Layout
+Engine.Grid.Layout = { Rectangle = 0, Isometric = 1, }
+
 ---@enum Engine.GridLayoutGroup.Constraint
 Engine.GridLayoutGroup.Constraint = { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2, }
 
@@ -3617,6 +4290,15 @@ Engine.VerticalAlignment = { Top = 0, Middle = 1, Bottom = 2, Baseline = 3, Capl
 ---@enum Engine.WrapMode
 Engine.WrapMode = { Repeat = 0, Clamp = 1, }
 
+---@enum XApp.BuildingClick.CTClickStyle
+XApp.BuildingClick.CTClickStyle = { None = 0, ScaleInOut = 1, }
+
+---@enum XApp.HUD.FontType
+XApp.HUD.FontType = { Hurt = 0, Crit = 1, Heal = 2, Buff = 3, }
+
+---@enum XFrameWork.CFollowObjectMode
+XFrameWork.CFollowObjectMode = { None = 0, Normal = 1, UI = 2, Map = 3, }
+
 ---@enum XFrameWork.PostCameraType
 XFrameWork.PostCameraType = { Cache = 0, Scene = 1, UI = 2, }
 
@@ -3625,6 +4307,9 @@ XFrameWork.SearchOption = { TopDirectoryOnly = 0, AllDirectories = 1, }
 
 ---@enum XFrameWork.SeekOrigin
 XFrameWork.SeekOrigin = { Begin = 0, Current = 1, End = 2, }
+
+---@enum XFrameWork.UITraceDirection
+XFrameWork.UITraceDirection = { TOPORRIGHT = 0, LEFTORBOTTOM = 1, }
 
 ---@enum XFrameWork.X2DCameraController.CTI2DCameraScaleMode
 XFrameWork.X2DCameraController.CTI2DCameraScaleMode = { None = 0, Width = 1, Height = 2, AutoLarge = 3, AutoSmall = 4, }
@@ -3662,8 +4347,17 @@ XFrameWork.XSimpleTouch.GestureType = { Tap = 0, Drag = 1, Swipe = 2, None = 3, 
 ---@enum XFrameWork.XSimpleTouch.SwipeType
 XFrameWork.XSimpleTouch.SwipeType = { None = 0, Left = 1, Right = 2, Up = 3, Down = 4, Other = 5, }
 
+---@enum XFrameWork.XUIButtonEffectType
+XFrameWork.XUIButtonEffectType = { None = 0, Scale = 1, Custom = 2, }
+
 ---@enum XFrameWork.XUICircleScroll.MoveType
 XFrameWork.XUICircleScroll.MoveType = { Normal = 1, Auto = 2, }
+
+---@enum XFrameWork.XUIDrag.DragMode
+XFrameWork.XUIDrag.DragMode = { DragClone = 0, DragCloneHideOrigin = 1, DragOrigin = 2, DragNothing = 3, }
+
+---@enum XFrameWork.XUIDrag.Restriction
+XFrameWork.XUIDrag.Restriction = { None = 0, Horizontal = 1, Vertical = 2, }
 
 ---@enum XFrameWork.XUIScrollRect.FromHeadTail
 XFrameWork.XUIScrollRect.FromHeadTail = { None = 0, Head = 1, Tail = 2, }
