@@ -22,13 +22,16 @@ namespace Engine {
 namespace {
 
 constexpr std::string_view kFontPath = "Fonts/Chinese.ttc";
+constexpr int kDefaultSize = 16;
 
 // The font atlas holds only the sizes and characters that have been asked for: all of common Chinese at 40
 // pixels would take 30 MB of texture, where an overlay shows a few dozen characters.
 class Atlas {
  public:
   ImFont* Font(float pixels) {
-    const int size = std::max(1, static_cast<int>(std::lround(pixels)));
+    // Larger glyphs would soon make the atlas larger than a texture may be.
+    constexpr float kLargest = 256;
+    const int size = static_cast<int>(std::lround(pixels >= 1 ? std::min(pixels, kLargest) : 1.f));
     if (const auto found = mFonts.find(size); found != mFonts.end() && found->second) return found->second;
     mIsDirty |= mFonts.emplace(size, nullptr).second;
     return Nearest(size);
@@ -51,6 +54,8 @@ class Atlas {
     atlas.Clear();
     MakeRanges();
     for (auto& [size, font] : mFonts) font = AddFont(atlas, static_cast<float>(size));
+    // ImGui's own widgets, such as buttons, keep one size whatever the overlays ask for.
+    ImGui::GetIO().FontDefault = mFonts.at(kDefaultSize);
     unsigned char* pixels = nullptr;
     int width = 0, height = 0;
     atlas.GetTexDataAsRGBA32(&pixels, &width, &height);
@@ -67,7 +72,7 @@ class Atlas {
 
   void Reset() {
     mFonts.clear();
-    mFonts.emplace(16, nullptr);
+    mFonts.emplace(kDefaultSize, nullptr);
     mCharacters.clear();
     mTexture = nullptr;
     mIsDirty = true;
@@ -105,7 +110,7 @@ class Atlas {
     return nearest;
   }
 
-  std::map<int, ImFont*> mFonts{{16, nullptr}};
+  std::map<int, ImFont*> mFonts{{kDefaultSize, nullptr}};
   std::set<ImWchar> mCharacters;
   ImVector<ImWchar> mRanges;
   Bytes mFile;
