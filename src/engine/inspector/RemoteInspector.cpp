@@ -234,9 +234,12 @@ struct RemoteInspector::Server {
     const int bound =
         port == 0 ? http.bind_to_any_port(address) : (http.bind_to_port(address, port) ? port : -1);
     if (bound <= 0) return Concat("cannot listen on ", address, ':', port);
-    thread = std::thread([this] { http.listen_after_bind(); });
+    thread = std::thread([this] {
+      http.listen_after_bind();
+      hasEnded = true;
+    });
     // A stop that came before the loop runs would be lost, and the join would wait for ever.
-    while (!http.is_running()) std::this_thread::yield();
+    while (!http.is_running() && !hasEnded) std::this_thread::yield();
     return bound;
   }
 
@@ -246,6 +249,7 @@ struct RemoteInspector::Server {
   std::unique_ptr<Log::Listener> listener;
   httplib::Server http;
   std::thread thread;
+  std::atomic<bool> hasEnded = false;
   int port = 0;
   std::string address;
 };
