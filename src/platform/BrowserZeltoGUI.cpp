@@ -39,11 +39,15 @@ Vector2 BrowserZeltoGUI::ScreenToTexturePostion() const {
 }
 
 void BrowserZeltoGUI::OnPointerEnter(PointerEvent&) {
+  _focus = true;
   mTracking.Stop();
   mTracking = StartTask(TrackPointer());
 }
 
-void BrowserZeltoGUI::OnPointerExit(PointerEvent&) { mTracking.Stop(); }
+void BrowserZeltoGUI::OnPointerExit(PointerEvent&) {
+  _focus = false;
+  mTracking.Stop();
+}
 
 Task BrowserZeltoGUI::TrackPointer() {
   while (_browser.IsCoreReady()) {
@@ -60,7 +64,10 @@ void BrowserZeltoGUI::ForwardMouse(const Input& input) {
     buttons |= input.IsButtonHeld(button) << static_cast<int>(button);
   if (const int step = ToInt(input.ScrollDelta().y * static_cast<float>(Height) * 0.1f))
     _browser.OnMouseWheel(position.x, position.y, step, buttons);
-  if (std::exchange(mPosition, position) != position) _browser.OnMouseMove(position.x, position.y, buttons);
+  if (position.x == _posX && position.y == _posY) return;
+  _posX = position.x;
+  _posY = position.y;
+  _browser.OnMouseMove(_posX, _posY, buttons);
 }
 
 void BrowserZeltoGUI::Describe(Class<BrowserZeltoGUI, Component>& c) {

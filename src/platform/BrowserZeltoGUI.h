@@ -13,6 +13,9 @@ class BrowserZeltoGUI : public Engine::Component,
                         public Engine::PointerEnterHandler,
                         public Engine::PointerExitHandler {
  public:
+  using InitCompleteDelegate = Engine::Callback<void()>;
+  using BrowserPageLoadedDelegate = Engine::Callback<void(const std::string&)>;
+
   void LoadUrl(const std::string& /*url*/) {}
   // The mouse in page pixels from the pivot, with y down; (-1, -1) without a camera.
   Engine::Vector2 ScreenToTexturePostion() const;
@@ -32,8 +35,8 @@ class BrowserZeltoGUI : public Engine::Component,
 
   static void Describe(Engine::Class<BrowserZeltoGUI, Engine::Component>& c);
 
-  Engine::Callback<void()> OnInitComplete;
-  Engine::Callback<void(const std::string&)> OnBrowserPageLoaded;
+  InitCompleteDelegate OnInitComplete;
+  BrowserPageLoadedDelegate OnBrowserPageLoaded;
   int Width = 512;
   int Height = 512;
   std::string InitUrl = "about:blank";
@@ -51,8 +54,11 @@ class BrowserZeltoGUI : public Engine::Component,
 
   BrowserCore _browser;
   Engine::Task mTracking;
-  // The last that the core was told.
-  Engine::Vector2Int mPosition;
+  // The pointer is over the view.
+  bool _focus = false;
+  // The last position that the core was told, in page pixels.
+  int _posX = 0;
+  int _posY = 0;
 };
 
 }  // namespace XFrameWork
