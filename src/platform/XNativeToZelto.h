@@ -21,8 +21,17 @@ class XNativeToZelto {
   static inline NativeClassRef mActivity{[]() -> std::string { return "com.game.android.XGameActivity"; }};
 };
 
-class XNativeHelper : public XNativeToZelto {
+// Hands on the queries and the method call; no toast.
+class XNativeHelper {
  public:
+  using Text = XNativeToZelto::Text;
+
+  static void CallMethod(const Text& msg) { XNativeToZelto::CallMethod(msg); }
+  static Text GetNativeData(const Text& msg) { return XNativeToZelto::GetNativeData(msg); }
+  static Text GetAppName() { return XNativeToZelto::GetAppName(); }
+  static Text GetApiLevel() { return XNativeToZelto::GetApiLevel(); }
+  static Text GetAppVersion() { return XNativeToZelto::GetAppVersion(); }
+  static Text GetPackageName() { return XNativeToZelto::GetPackageName(); }
   static Text GetPlatform() { return ""; }
 };
 
