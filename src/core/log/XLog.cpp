@@ -10,8 +10,8 @@ namespace {
 
 template <LogType Type, size_t MaxValues>
 void LogValues(const Rest<LuaValue>& values) {
-  if (values.size() > MaxValues)
-    throw TypeError(Concat("this level of XLog takes at most ", MaxValues, " values"));
+  if (values.empty() || values.size() > MaxValues)
+    throw TypeError(Concat("this level of XLog takes 1 to ", MaxValues, " values"));
   std::string line;
   for (const LuaValue& value : values) line += value.ToString();
   Log::Write(Type, std::move(line));
