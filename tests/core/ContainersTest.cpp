@@ -206,6 +206,10 @@ TEST(References, TheHooksFireAtZero) {
   object.SetInnerRef(1);
   object.SetOuterRef(-1);
   EXPECT_EQ(object.zeros, 2);
+  // The sum wraps like any 32-bit addition.
+  object.SetInnerRef(INT32_MIN);
+  object.SetOuterRef(INT32_MIN);
+  EXPECT_EQ(object.zeros, 3);
   object.CCAddRef();
   for (int left : {1, 0, -1}) EXPECT_EQ(object.CCRelease(left, "gone"), left);
   EXPECT_EQ(object.farewell, "0gone");

@@ -10,7 +10,11 @@ class XRef {
  public:
   virtual ~XRef() = default;
 
-  virtual int RefCount() const { return mInnerRef + mOuterRef + mHandlingRef; }
+  // A plain 32-bit sum, which wraps: counts of opposite sign that add up to 0 make it 0.
+  virtual int RefCount() const {
+    return static_cast<int>(static_cast<unsigned>(mInnerRef) + static_cast<unsigned>(mOuterRef) +
+                            static_cast<unsigned>(mHandlingRef));
+  }
 
   // Held by other records that depend on this one.
   int InnerRef() const { return mInnerRef; }
