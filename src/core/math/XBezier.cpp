@@ -13,33 +13,33 @@ XBezier::XBezier(Vector3 start, Vector3 end, Vector3 p1, float vertexCount)
     : XBezier(start, end, p1, null_v, vertexCount) {}
 
 XBezier::XBezier(Vector3 start, Vector3 end, Vector3 p1, Vector3 p2, float vertexCount)
-    : mStart(start), mEnd(end), mP1(p1), mP2(p2), mPointCount(vertexCount) {}
+    : start(start), end(end), p1(p1), p2(p2), pointCount(vertexCount) {}
 
 Vector3 XBezier::NextPos(float p) const {
   const float t = Curve(p);
-  if (NearlyEqual(mP1, null_v)) return GetPoint(mStart, mEnd, t);
-  if (NearlyEqual(mP2, null_v)) return GetPoint(mStart, mP1, mEnd, t);
-  return GetPoint(mStart, mP1, mP2, mEnd, t);
+  if (NearlyEqual(p1, null_v)) return GetPoint(start, end, t);
+  if (NearlyEqual(p2, null_v)) return GetPoint(start, p1, end, t);
+  return GetPoint(start, p1, p2, end, t);
 }
 
 Vector3 XBezier::NextPos() {
-  if (mPassTime >= mPointCount) return null_v;
-  mPassTime += Time::Delta();
-  return NextPos(mPassTime / mPointCount);
+  if (passTime >= pointCount) return null_v;
+  passTime += Time::Delta();
+  return NextPos(passTime / pointCount);
 }
 
 const XBezier::Points& XBezier::GetVerTexArr() {
-  if (!mSamples) mSamples = Sample();
-  return *mSamples;
+  if (!vertexs) vertexs = Sample();
+  return *vertexs;
 }
 
-void XBezier::clear() { *this = XBezier(Vector3(0), Vector3(0), mPointCount); }
+void XBezier::clear() { *this = XBezier(Vector3(0), Vector3(0), pointCount); }
 
 XBezier::Points XBezier::Sample() const {
   // Up to here a float counts exactly.
   constexpr int kMaxCount = 1 << 24;
-  const int count = ToInt(mPointCount);
-  if (count < 0 || count > kMaxCount) throw RangeError(Concat("cannot take ", mPointCount, " samples"));
+  const int count = ToInt(pointCount);
+  if (count < 0 || count > kMaxCount) throw RangeError(Concat("cannot take ", pointCount, " samples"));
   Points points(count);
   for (int i = 0; i < count; ++i) points[i] = NextPos(static_cast<float>(i) / count);
   return points;

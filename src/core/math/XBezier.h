@@ -26,9 +26,9 @@ class XBezier {
   static void Describe(Engine::Class<XBezier>& c);
 
   // An easing of the parameter.
-  void SetCurve(std::optional<Engine::Curve> curve) { mCurve = std::move(curve); }
-  void SetCurve(const std::vector<float>& data) { mCurve = ArrayToCurve(data); }
-  float Curve(float f) const { return mCurve ? mCurve->Evaluate(f) : f; }
+  void SetCurve(std::optional<Engine::Curve> easing) { curve = std::move(easing); }
+  void SetCurve(const std::vector<float>& data) { curve = ArrayToCurve(data); }
+  float Curve(float f) const { return curve ? curve->Evaluate(f) : f; }
 
   Vector3 NextPos(float p) const;
   // Walks on by the frame's time. The last point may lie past the end; after it comes null_v.
@@ -53,14 +53,14 @@ class XBezier {
  private:
   Points Sample() const;
 
-  Vector3 mStart{0};
-  Vector3 mEnd{0};
-  Vector3 mP1 = null_v;
-  Vector3 mP2 = null_v;
-  float mPointCount = 0;
-  float mPassTime = 0;
-  std::optional<Engine::Curve> mCurve;
-  std::optional<Points> mSamples;
+  Vector3 start{0};
+  Vector3 end{0};
+  Vector3 p1 = null_v;
+  Vector3 p2 = null_v;
+  float pointCount = 0;
+  float passTime = 0;
+  std::optional<Engine::Curve> curve;
+  std::optional<Points> vertexs;
 };
 
 }  // namespace XFrameWork
