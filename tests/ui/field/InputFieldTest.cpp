@@ -87,6 +87,26 @@ TEST_F(InputFieldTest, WhatIsTypedPassesTheRulesAndTheLimit) {
   }
 }
 
+TEST_F(InputFieldTest, TheContentTypeSetsTheRulesAndTheLineType) {
+  Eval("field.contentType = Base.ContentType.Pin");
+  EXPECT_EQ(
+      Eval("return field.lineType == Base.LineType.SingleLine, field.inputType == Base.InputType.Password,"
+           "field.characterValidation == Base.CharacterValidation.Digit, field.lineLimit"),
+      "true true true 0");
+  EXPECT_FALSE(label->Wraps());
+  Eval("field.text = 'a😀' field.lineLimit = 5");
+  EXPECT_EQ(label->GetText(), "***\u200B") << "one mask for each UTF-16 unit";
+  EXPECT_EQ(Eval("return field.lineLimit"), "1");
+
+  Eval("field.lineType = Base.LineType.MultiLineNewline");
+  EXPECT_EQ(Eval("return field.contentType == Base.ContentType.Custom"), "true");
+  EXPECT_TRUE(label->Wraps());
+  Eval("field.contentType = Base.ContentType.Standard field.lineType = Base.LineType.SingleLine");
+  EXPECT_EQ(Eval("return field.contentType == Base.ContentType.Standard, field.inputType, "
+                 "field.characterValidation"),
+            "true 0 0");
+}
+
 TEST_F(InputFieldTest, KeysMoveAndEditByShownCharacters) {
   Focus("field.text = 'one <b>t😀o</b>' field.onFocusSelectAll = false");
   Hit(Key::LeftArrow);
@@ -122,6 +142,18 @@ TEST_F(InputFieldTest, ReturnSubmitsAndEscapeRestores) {
   Hit(Key::Escape);
   EXPECT_EQ(Heard(), "onEndEdit:");
   EXPECT_TRUE(hint->IsEnabled());
+}
+
+TEST_F(InputFieldTest, ReturnBreaksTheLineOnlyWhereTheLineTypeSaysSo) {
+  Focus("field.lineType = Base.LineType.MultiLineNewline");
+  Hit(Key::Return);
+  Hit(Key::Return, Key::LeftShift);
+  EXPECT_EQ(field->GetText(), "\n\v");
+  EXPECT_TRUE(field->IsFocused());
+  Eval("field.lineType = Base.LineType.MultiLineSubmit");
+  Hit(Key::Return);
+  EXPECT_EQ(Heard(), "onSubmit:\n\v onEndEdit:\n\v");
+  EXPECT_FALSE(field->IsFocused());
 }
 
 TEST_F(InputFieldTest, ACompositionIsShownButNeverStored) {
@@ -206,6 +238,41 @@ TEST_F(InputFieldTest, ASoftKeyboardsTextIsJudgedAlsoWhenItCloses) {
   keyboard->status = SoftKeyboard::Status::Done;
   RunFrames();
   EXPECT_EQ(Heard(), "onSubmit:-56 onEndEdit:-56 onDeselect:-56");
+}
+
+TEST_F(InputFieldTest, APhoneOpensNoKeyboardForAReadOnlyFieldAndSubmitsOnALineFeed) {
+  SetPlatform(Platform::Android);
+  const auto keyboard = ScriptedKeyboard::Install();
+  Focus("field.readOnly = true field.text = 'ab'");
+  RunFrames();
+  EXPECT_EQ(keyboard->timesOpened, 0);
+  EXPECT_EQ(Heard(), "onEndEdit:ab onDeselect:ab");
+  Focus("field.readOnly = false field.lineType = Base.LineType.MultiLineSubmit");
+  keyboard->SetText("ab\ncd");
+  RunFrames();
+  EXPECT_EQ(Heard(), "onSubmit:ab onEndEdit:ab onDeselect:ab");
+}
+
+TEST_F(InputFieldTest, TheWindowsFieldShowsItsHintWhileUnfocusedAndCallsEveryListener) {
+  Focus(
+      "field.onFocusSelectAll = false field.text = 'ab' seen = {}"
+      "for i = 1, 2 do field:SetOnChangeEvent(function(text) seen[#seen + 1] = i .. text end) end");
+  EXPECT_EQ(Selection(), "2 2") << "the caret goes to the end";
+  Type("c");
+  EXPECT_EQ(Eval("return table.concat(seen, ' ')"), "1abc 2abc");
+  Eval("field.text = ''");
+  EXPECT_FALSE(hint->IsEnabled());
+  Hit(Key::Return);
+  EXPECT_TRUE(hint->IsEnabled());
+
+  Eval("field:SetPlaceHolderText('name')");
+  EXPECT_EQ(hint->GetText(), "name");
+  Expose("image", field->GetComponent<UIImage>());
+  for (const char* placeholder : {"image", "nil"}) {
+    EXPECT_THAT(ErrorOf(Concat("field.placeholder = ", placeholder, " field:SetPlaceHolderText('name')")),
+                testing::Not(testing::IsEmpty()))
+        << placeholder;
+  }
 }
 
 TEST_F(InputFieldTest, AListenerMayDestroyTheField) {
