@@ -325,6 +325,25 @@ TEST_F(PerformanceMonitorTest, TheBenchmarkTimesEveryCallWithoutMeetingTheDepthL
   EXPECT_THROW(Monitor::GetPerformanceBenchmark(1'000'001), ArgumentError);
 }
 
+TEST_F(PerformanceMonitorTest, AFrameFindsTheRecordsOfManyTagsAndForgetsThemWhenPooled) {
+  for (int round = 0; round < 2; ++round) {
+    RunFrames();
+    for (int pass = 0; pass < 2; ++pass) {
+      for (int i = 0; i < 300; ++i) {
+        Monitor::Begin(Concat("many", i));
+        Monitor::End(Concat("many", i));
+      }
+    }
+    const FrameStats& frame = NewestFrame();
+    ASSERT_EQ(frame.TagData().size(), 300);
+    for (int i = 0; i < 300; ++i) {
+      EXPECT_EQ(frame.TagData()[i]->tagName, Concat("many", i));
+      EXPECT_EQ(frame.TagData()[i]->callCount, 2);
+    }
+    Monitor::Clear();
+  }
+}
+
 TEST_F(PerformanceMonitorTest, TagIdsAreGivenInOrderOfFirstSight) {
   const int32_t first = TagHashManager::GetTagId("first seen");
   EXPECT_EQ(TagHashManager::GetTagId("second seen"), first + 1);

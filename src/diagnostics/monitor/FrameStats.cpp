@@ -1,5 +1,7 @@
 #include "diagnostics/monitor/FrameStats.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "diagnostics/monitor/MonitorClock.h"
@@ -17,13 +19,33 @@ FrameStats::FrameStats(int32_t frameCount)
 }
 
 TagFrameRecord& FrameStats::GetOrCreateTagData(int32_t tagId, std::string_view tagName) {
-  if (static_cast<size_t>(tagId) >= mPlaceOfTag.size()) mPlaceOfTag.resize(tagId + 1, -1);
-  int32_t& place = mPlaceOfTag[tagId];
-  if (place < 0) {
-    place = static_cast<int32_t>(_tagData.size());
-    _tagData.push_back(ObjectPool::GetTagFrameRecord(tagId, tagName));
+  if (const int32_t* place = FindPlace(tagId)) return *_tagData[*place];
+  AddPlace(tagId) = static_cast<int32_t>(_tagData.size());
+  _tagData.push_back(ObjectPool::GetTagFrameRecord(tagId, tagName));
+  return *_tagData.back();
+}
+
+int32_t* FrameStats::FindPlace(int32_t tagId) {
+  const size_t mask = mPlaces.size() - 1;
+  for (size_t slot = static_cast<size_t>(tagId) & mask;; slot = (slot + 1) & mask) {
+    auto& [id, place] = mPlaces[slot];
+    if (id == tagId) return &place;
+    if (id == 0) return nullptr;
   }
-  return *_tagData[place];
+}
+
+int32_t& FrameStats::AddPlace(int32_t tagId) {
+  // At most half full, so that a search ends soon at a free slot.
+  if ((_tagData.size() + 1) * 2 > mPlaces.size()) {
+    mPlaces.assign(mPlaces.size() * 2, {0, 0});
+    for (size_t place = 0; place < _tagData.size(); ++place)
+      AddPlace(_tagData[place]->tagId) = static_cast<int32_t>(place);
+  }
+  const size_t mask = mPlaces.size() - 1;
+  size_t slot = static_cast<size_t>(tagId) & mask;
+  while (mPlaces[slot].first != 0) slot = (slot + 1) & mask;
+  mPlaces[slot].first = tagId;
+  return mPlaces[slot].second;
 }
 
 OrderedMap<int32_t, std::shared_ptr<TagFrameRecord>> FrameStats::GetAllTagData() const {
@@ -33,11 +55,9 @@ OrderedMap<int32_t, std::shared_ptr<TagFrameRecord>> FrameStats::GetAllTagData()
 }
 
 void FrameStats::ReturnToPool() {
-  for (const auto& record : _tagData) {
-    mPlaceOfTag[record->tagId] = -1;
-    ObjectPool::ReturnTagFrameRecord(record);
-  }
+  for (const auto& record : _tagData) ObjectPool::ReturnTagFrameRecord(record);
   _tagData.clear();
+  std::ranges::fill(mPlaces, std::pair{0, 0});
   frameStartTimestamp = 0;
   frameEndTimestamp = 0;
 }

@@ -18,7 +18,7 @@ class FrameStats {
   // Opened now.
   explicit FrameStats(int32_t frameCount);
 
-  // The tag's record in this frame, taken from the pool on first use.
+  // The tag's record in this frame, taken from the pool on first use. The id is one that TagHashManager gave.
   TagFrameRecord& GetOrCreateTagData(int32_t tagId, std::string_view tagName);
   // In the order in which the tags were added.
   const TagRecords& TagData() const { return _tagData; }
@@ -39,9 +39,13 @@ class FrameStats {
   int64_t frameEndTimestamp = 0;
 
  private:
+  // Where each tag's record stands in _tagData: an open-addressed table of (tag id, place), in which id 0,
+  // never given, marks a free slot. It keeps its size when the frame is pooled.
+  int32_t* FindPlace(int32_t tagId);
+  int32_t& AddPlace(int32_t tagId);
+
   TagRecords _tagData;
-  // The place in _tagData of each tag id, or -1; indexed by id, which the tag table keeps small.
-  std::vector<int32_t> mPlaceOfTag;
+  std::vector<std::pair<int32_t, int32_t>> mPlaces = std::vector<std::pair<int32_t, int32_t>>(128);
 };
 
 }  // namespace XApp

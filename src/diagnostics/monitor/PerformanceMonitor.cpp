@@ -69,8 +69,8 @@ CallStack& StackOf(int32_t id) {
 
 bool IsWatched(std::string_view tag) { return gState.isEnabled && !tag.empty(); }
 
-// The frame numbers in a frame report count monitored frames, so they would mean nothing after the engine's
-// frame counter starts again; tests start the engine many times in one process.
+// Kept frames go by the engine's frame counter, which starts again with the engine; tests start it many times
+// in one process.
 void ResetForNextStart() {
   PerformanceMonitor::Clear();
   gState.isEnabled = true;
