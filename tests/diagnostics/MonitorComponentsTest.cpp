@@ -151,7 +151,7 @@ TEST_F(MonitorComponents, EditsAreBoundedAndHandTheInspectorsOwnConfigurationToT
     inspector->displayFrameCount = frames;
     inspector->maxDisplayTags = tags;
     inspector->refreshInterval = interval;
-    inspector->OnValidate();
+    inspector->GetSceneObject()->SendMessage("OnValidate");
     EXPECT_EQ(
         Concat(inspector->displayFrameCount, ' ', inspector->maxDisplayTags, ' ', inspector->refreshInterval),
         bounded);
@@ -200,7 +200,7 @@ TEST_F(MonitorComponents, TheInspectorsCommandsReportThroughTheLog) {
                           "[PerformanceMonitor] 数据导出成功"));
 
   inspector->RefreshData();
-  inspector->RunContextMenu("清空数据");
+  inspector->GetSceneObject()->SendMessage("RunContextMenu", std::string("清空数据"));
   EXPECT_THAT(inspector->currentFrameStats, IsEmpty());
   EXPECT_EQ(Monitor::GetMonitorStats().frameDataCount, 0);
   inspector->RunContextMenu("运行性能基准测试");

@@ -177,6 +177,7 @@ void PerformanceMonitorExample::Describe(Class<PerformanceMonitorExample, Compon
   c.Field<&PerformanceMonitorExample::enableTesting>("enableTesting", Stored);
   c.Field<&PerformanceMonitorExample::heavyWorkIterations>("heavyWorkIterations", Stored);
   c.Field<&PerformanceMonitorExample::nestedCallDepth>("nestedCallDepth", Stored);
+  c.Message<&PerformanceMonitorExample::RunContextMenu>("RunContextMenu");
 }
 ENGINE_CLASS(PerformanceMonitorExample);
 

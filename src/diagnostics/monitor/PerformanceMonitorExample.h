@@ -30,7 +30,8 @@ class PerformanceMonitorExample : public Engine::Component {
   void ConditionalMonitoringDemo();
 
   static std::span<const MenuEntry> ContextMenu();
-  bool RunContextMenu(std::string_view label) { return RunContextMenuEntry(*this, ContextMenu(), label); }
+  // Also the message "RunContextMenu", with the label.
+  bool RunContextMenu(const std::string& label) { return RunContextMenuEntry(*this, ContextMenu(), label); }
 
   static void Describe(Engine::Class<PerformanceMonitorExample, Engine::Component>& c);
 

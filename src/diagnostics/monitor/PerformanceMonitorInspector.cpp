@@ -307,6 +307,8 @@ void PerformanceMonitorInspector::Describe(Class<PerformanceMonitorInspector, Co
   c.Field<&PerformanceMonitorInspector::activeTags>("activeTags", Stored);
   c.Field<&PerformanceMonitorInspector::currentFrameStats>("currentFrameStats", Stored);
   c.Field<&PerformanceMonitorInspector::recentFrameStats>("recentFrameStats", Stored);
+  c.Message<&PerformanceMonitorInspector::OnValidate>("OnValidate");
+  c.Message<&PerformanceMonitorInspector::RunContextMenu>("RunContextMenu");
 }
 ENGINE_CLASS(PerformanceMonitorInspector);
 

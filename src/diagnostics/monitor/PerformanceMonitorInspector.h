@@ -47,7 +47,8 @@ class PerformanceMonitorInspector : public Engine::Component {
   void OnStart() override;
   void OnUpdate() override;
   void OnDestroy() override;
-  // The editor's hook after a value was edited: bounds the view's settings, then applies the configuration.
+  // The editor's hook after a value was edited, also as the message "OnValidate": bounds the view's settings,
+  // then applies the configuration.
   void OnValidate();
 
   void RefreshData();
@@ -63,7 +64,8 @@ class PerformanceMonitorInspector : public Engine::Component {
   std::string GetPerformanceStatsText() const;
 
   static std::span<const MenuEntry> ContextMenu();
-  bool RunContextMenu(std::string_view label) { return RunContextMenuEntry(*this, ContextMenu(), label); }
+  // Also the message "RunContextMenu", with the label.
+  bool RunContextMenu(const std::string& label) { return RunContextMenuEntry(*this, ContextMenu(), label); }
 
   static void Describe(Engine::Class<PerformanceMonitorInspector, Engine::Component>& c);
 
