@@ -1179,6 +1179,16 @@ XApp = {}
 ---@field OnEndDrag fun(self: XApp.BuildingClick, a: Engine.PointerEvent)
 XApp.BuildingClick = {}
 
+---@class XApp.CallRecord
+---@field startTimestamp integer|string read-only
+---@field endTimestamp integer|string read-only
+---@field nestLevel integer read-only
+---@field exclusiveTime integer|string read-only
+---@field TotalTime integer|string read-only
+---@field TotalTimeMs number read-only
+---@field ExclusiveTimeMs number read-only
+XApp.CallRecord = {}
+
 ---@class XApp.CombinedRaycastDetection : Engine.Component
 
 ---@class XApp.DebugCity : Engine.Component
@@ -1186,6 +1196,30 @@ XApp.BuildingClick = {}
 ---@class XApp.DebugCity.CircleData
 ---@field center Engine.Vector3
 ---@field radius number
+
+---@class XApp.EmptyScope
+---@field Instance XApp.EmptyScope? static read-only
+---@field Dispose fun(self: XApp.EmptyScope)
+XApp.EmptyScope = {}
+
+---@class XApp.ExportConfig
+---@field exportToConsole boolean
+---@field exportToFile boolean
+---@field showInInspector boolean
+---@field exportPath string
+---@field includeDetailRecords boolean
+---@field recentFrameCount integer
+---@field New fun(): XApp.ExportConfig?
+XApp.ExportConfig = {}
+
+---@class XApp.FrameStats
+---@field frameCount integer read-only
+---@field frameStartTimestamp integer|string read-only
+---@field frameEndTimestamp integer|string read-only
+---@field FrameDurationMs number read-only
+---@field GetAllTagData fun(self: XApp.FrameStats): table<integer, XApp.TagFrameRecord?>
+---@field GetSummary fun(self: XApp.FrameStats): string
+XApp.FrameStats = {}
 
 ---@class XApp.FxSpriteSettor : Engine.Component
 ---@field Render Engine.Renderer?
@@ -1248,6 +1282,61 @@ XApp.MapCutUVProgressControl = {}
 ---@field Init fun(self: XApp.Move, a: Engine.Vector3, b: number)
 XApp.Move = {}
 
+---@class XApp.PerformanceMemoryInfo
+---@field activeCallStacks integer read-only
+---@field frameDataCount integer read-only
+---@field queuedFrameCount integer read-only
+---@field cachedActiveTagsCapacity integer read-only
+---@field cachedFrameStatsCapacity integer read-only
+---@field totalBeginCalls integer|string read-only
+---@field totalEndCalls integer|string read-only
+---@field __tostring fun(self: XApp.PerformanceMemoryInfo): string
+---@field ToString fun(self: XApp.PerformanceMemoryInfo): string
+XApp.PerformanceMemoryInfo = {}
+
+---@class XApp.PerformanceMonitor
+---@field IsEnabled boolean static
+---@field ExportConfig XApp.ExportConfig? static read-only
+---@field OutputFrequency XApp.OutputFrequency static
+---@field Begin fun(a: string?)
+---@field End fun(a: string?)
+---@field Scope fun(a: string?): XApp.PerformanceScope?
+---@field IsTagBeingMonitored fun(a: string?): boolean
+---@field GetTagNestLevel fun(a: string?): integer
+---@field GetActiveMonitoringTags fun(): string[]?
+---@field GetRecentFramesStats fun(a?: integer): (XApp.FrameStats?)[]?
+---@field GenerateTagStats fun(a?: integer): table<string, XApp.TagPerformanceSummary?>
+---@field GetSummary fun(a?: integer): string
+---@field ExportNow fun()
+---@field SetExportConfig fun(a: XApp.ExportConfig?)
+---@field Clear fun()
+---@field ForceCleanupEmptyStacks fun()
+---@field GetPerformanceBenchmark fun(a?: integer): XApp.PerformanceMonitor.PerformanceBenchmark
+---@field GetMemoryInfo fun(): XApp.PerformanceMemoryInfo
+---@field GetMonitorStats fun(): XApp.PerformanceMonitor.MonitorStats
+XApp.PerformanceMonitor = {}
+
+---@class XApp.PerformanceMonitor.MonitorStats
+---@field beginCalls integer|string read-only
+---@field endCalls integer|string read-only
+---@field activeStacks integer read-only
+---@field frameDataCount integer read-only
+XApp.PerformanceMonitor.MonitorStats = {}
+
+---@class XApp.PerformanceMonitor.PerformanceBenchmark
+---@field avgBeginTimeNs number read-only
+---@field avgEndTimeNs number read-only
+XApp.PerformanceMonitor.PerformanceBenchmark = {}
+
+---@class XApp.PerformanceMonitorExample : Engine.GuiComponent
+
+---@class XApp.PerformanceMonitorInspector : Engine.Component
+
+---@class XApp.PerformanceScope
+---@field tag string read-only
+---@field Dispose fun(self: XApp.PerformanceScope)
+XApp.PerformanceScope = {}
+
 ---@class XApp.SkeletonClick : Engine.Component
 ---@field onClick (fun(a: Engine.SceneObject?))?
 ---@field onClickBegin (fun(a: Engine.SceneObject?))?
@@ -1270,6 +1359,37 @@ XApp.SkeletonClick = {}
 ---@class XApp.SpriteSheetSpawner : Engine.Component
 
 ---@class XApp.SquareMarker : Engine.Component
+
+---@class XApp.TagFrameRecord
+---@field tagId integer read-only
+---@field tagName string read-only
+---@field callCount integer read-only
+---@field totalTime integer|string read-only
+---@field exclusiveTime integer|string read-only
+---@field maxNestLevel integer read-only
+---@field TotalTimeMs number read-only
+---@field ExclusiveTimeMs number read-only
+---@field AvgTimeMs number read-only
+---@field GetRecords fun(self: XApp.TagFrameRecord): XApp.CallRecord[]
+XApp.TagFrameRecord = {}
+
+---@class XApp.TagPerformanceSummary
+---@field tagId integer read-only
+---@field tagName string read-only
+---@field totalCalls integer read-only
+---@field totalTime integer|string read-only
+---@field exclusiveTime integer|string read-only
+---@field minTime integer|string read-only
+---@field maxTime integer|string read-only
+---@field maxNestLevel integer read-only
+---@field frameCount integer read-only
+---@field AvgCallsPerFrame number read-only
+---@field AvgTimeMs number read-only
+---@field TotalTimeMs number read-only
+---@field ExclusiveTimeMs number read-only
+---@field MinTimeMs number read-only
+---@field MaxTimeMs number read-only
+XApp.TagPerformanceSummary = {}
 
 ---@class XApp.UIAnimatorController : Engine.Component
 ---@field animator Engine.Animator?
@@ -4295,6 +4415,9 @@ XApp.BuildingClick.CTClickStyle = { None = 0, ScaleInOut = 1, }
 
 ---@enum XApp.HUD.FontType
 XApp.HUD.FontType = { Hurt = 0, Crit = 1, Heal = 2, Buff = 3, }
+
+---@enum XApp.OutputFrequency
+XApp.OutputFrequency = { Manual = 0, RealTime = 1, PerFrame = 2, Per10Frames = 3, Per60Frames = 4, Per300Frames = 5, }
 
 ---@enum XFrameWork.CFollowObjectMode
 XFrameWork.CFollowObjectMode = { None = 0, Normal = 1, UI = 2, Map = 3, }

@@ -5,8 +5,10 @@
 #include "diagnostics/monitor/PerformanceMonitorInspector.h"
 #include "engine/base/ScopeExit.h"
 #include "engine/base/ToText.h"
+#include "engine/host/InputFeed.h"
+#include "engine/host/Screen.h"
 #include "engine/scene/Time.h"
-#include "support/EngineTest.h"
+#include "support/PixelTest.h"
 
 namespace {
 
@@ -265,6 +267,54 @@ TEST_F(MonitorComponents, TheExampleChecksWhatIsBeingMonitoredBeforeItOpensASect
   EXPECT_THAT(TakeLines(LogType::Log),
               ElementsAre("[内存清理后] CallStacks: 2, FrameData: 1, QueuedFrames: 1, Begin: 5, End: 2",
                           "[性能基准] Begin: 0.0ns, End: 0.0ns, 总计: 0.0ns", "最近10帧统计:\n暂无性能数据"));
+}
+
+class ExamplePanel : public Testing::PixelTest {
+ public:
+  static constexpr int kSide = 400;
+
+  ExamplePanel() { Screen::SetResolution(kSide, kSide, false); }
+
+  // Bright pixels in an area given from the top left.
+  int LitPixelsIn(int x, int yFromTop, int width, int height) const {
+    int count = 0;
+    for (int y = yFromTop; y < yFromTop + height; ++y) {
+      for (int column = x; column < x + width; ++column) count += Pixel(column, kSide - 1 - y).r > 0.5f;
+    }
+    return count;
+  }
+
+  void Click(float x, float yFromTop) {
+    InputFeed::MouseMove({x, kSide - yFromTop});
+    DrawFrame();
+    InputFeed::MouseDown();
+    DrawFrame();
+    InputFeed::MouseUp();
+    DrawFrame();
+  }
+};
+
+TEST_F(ExamplePanel, ShowsItsRowsWhileTestingAndItsButtonsWork) {
+  const auto example = Spawn<PerformanceMonitorExample>();
+  example->heavyWorkIterations = 10;
+  DrawFrame();
+  EXPECT_EQ(LitPixelsIn(0, 0, kSide, kSide), 0);
+
+  example->enableTesting = true;
+  DrawFrame();
+  DrawFrame();
+  EXPECT_GT(LitPixelsIn(10, 10, 140, 20), 30) << "the heading";
+  EXPECT_GT(LitPixelsIn(10, 170, 300, 20), 30) << "the count of tags";
+  EXPECT_EQ(LitPixelsIn(0, 190, kSide, kSide - 190), 0) << "no open sections, no list of them";
+
+  Click(160, 100);
+  EXPECT_THAT(TakeLines(LogType::Log), Contains("性能监控数据已清空"));
+  Click(160, 40);
+  DrawFrame();
+  EXPECT_GT(LitPixelsIn(10, 190, 300, 20), 30) << "the open section's tag";
+  RunFrames(6);
+  EXPECT_THAT(Monitor::GenerateTagStats(10), Contains(testing::Key("AsyncWork")));
+  TakeLines(LogType::Log);
 }
 
 }  // namespace

@@ -35,6 +35,15 @@ void TimedWork(std::string_view tag, int iterations) {
   Monitor::End(tag);
 }
 
+constexpr Rect kPanel{10, 10, 300, 200};
+constexpr float kRowHeight = 20;
+// Between one button and the next.
+constexpr float kButtonGap = 2;
+constexpr GuiStyle kPanelText{};
+constexpr std::string_view kPanelTexts[] = {
+    "性能监控示例控制", "开始异步工作测试",   "执行条件监控测试",   "导出性能数据",    "清空数据",
+    "测试监测状态检查", "当前帧: 0123456789", "监控状态: 开启关闭", "正在监测: 个Tag", "活跃Tag: , "};
+
 void SafeNestedCall() {
   if (Monitor::IsTagBeingMonitored("SafeNestedCall")) {
     BusyWork(50);
@@ -54,6 +63,7 @@ void PerformanceMonitorExample::OnCreate() {
   Monitor::SetExportConfig(std::move(config));
   Monitor::SetOutputFrequency(OutputFrequency::Per60Frames);
   Monitor::SetIsEnabled(true);
+  for (const std::string_view text : kPanelTexts) Gui::PrepareText(text, kPanelText.fontSize);
 }
 
 void PerformanceMonitorExample::OnUpdate() {
@@ -93,6 +103,32 @@ void PerformanceMonitorExample::ScopedSections() {
     Log::Info("[性能监控] " + memory.ToString());
     Log::Info("[对象池] " + ObjectPool::GetStats().ToString());
   }
+}
+
+void PerformanceMonitorExample::OnGui() {
+  if (!enableTesting) return;
+  float top = kPanel.y;
+  const auto row = [&] {
+    const Rect area{kPanel.x, top, kPanel.width, kRowHeight};
+    top += kRowHeight;
+    return area;
+  };
+  Gui::Label(row(), "性能监控示例控制", kPanelText);
+  const auto button = [&](std::string_view text) {
+    Rect area = row();
+    area.height -= kButtonGap;
+    return Gui::Button(area, text);
+  };
+  if (button("开始异步工作测试")) AsyncOperationExample();
+  if (button("执行条件监控测试")) EditorOnlyFunction();
+  if (button("导出性能数据")) ExportPerformanceData();
+  if (button("清空数据")) ClearMonitoringData();
+  if (button("测试监测状态检查")) ConditionalMonitoringDemo();
+  Gui::Label(row(), fmt::format("当前帧: {}", Time::FrameCount()), kPanelText);
+  Gui::Label(row(), Concat("监控状态: ", Monitor::IsEnabled() ? "开启" : "关闭"), kPanelText);
+  const std::vector<std::string>& tags = *Monitor::GetActiveMonitoringTags();
+  Gui::Label(row(), fmt::format("正在监测: {} 个Tag", tags.size()), kPanelText);
+  if (!tags.empty()) Gui::Label(row(), "活跃Tag: " + Join(tags, ", "), kPanelText);
 }
 
 Task PerformanceMonitorExample::AsyncWork() {
@@ -173,7 +209,7 @@ std::span<const PerformanceMonitorExample::MenuEntry> PerformanceMonitorExample:
   return kEntries;
 }
 
-void PerformanceMonitorExample::Describe(Class<PerformanceMonitorExample, Component>& c) {
+void PerformanceMonitorExample::Describe(Class<PerformanceMonitorExample, GuiComponent>& c) {
   c.Field<&PerformanceMonitorExample::enableTesting>("enableTesting", Stored);
   c.Field<&PerformanceMonitorExample::heavyWorkIterations>("heavyWorkIterations", Stored);
   c.Field<&PerformanceMonitorExample::nestedCallDepth>("nestedCallDepth", Stored);
