@@ -213,7 +213,7 @@ TEST_F(MapTest, TheViewFollowsAnObjectOnceItHasMovedFarEnough) {
   Start();
   Settle();
 
-  for (const auto& [x, viewX] : {std::pair{50.f, 20.f}, {52.f, 20.f}, {52.5f, 53.5f}, {54.f, 53.5f}}) {
+  for (const auto& [x, viewX] : {std::pair{50.f, 51.f}, {52.f, 51.f}, {52.5f, 53.5f}, {54.f, 53.5f}}) {
     hero->SetPosition({x, 0, 0});
     RunFrames();
     EXPECT_EQ(XSuperMap::Current->ViewRect.Center().x, viewX) << x;

@@ -16,8 +16,9 @@ void XSuperMapController::InitSuperMap(Vector3 initPos) {
   const auto map = mSuperMap = std::make_shared<Map>();
   map->SetLoadCallback(mLoadCallback);
   map->SetThemeCallback(mThemeCallback);
-  map->SetFollowTransform(followTrans, mFollowOffset);
+  // A followed object's position holds over the initial one at creation; a later SetInitPos holds over both.
   map->SetInitPos(initPos);
+  map->SetFollowTransform(followTrans, mFollowOffset);
   map->InitMap(XFileUtil::PathGetLastDirSection(mapName), GetTransform());
   if (map == mSuperMap) map->SetRun(mRunning);
 }

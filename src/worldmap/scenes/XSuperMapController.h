@@ -13,7 +13,8 @@ class XSuperMapController : public Engine::Component {
 
   // Null before the first SetInitPos, and after Exit.
   std::shared_ptr<Map> GetSuperMap() const { return mSuperMap; }
-  // Creates the map when there is none. The position holds over that of a followed object.
+  // Creates the map when there is none, starting at the followed object if one is set. On a map that
+  // exists, the position holds over that of a followed object.
   void SetInitPos(Engine::Vector3 pos);
   // The view follows at the next step.
   void ShowViewAtPos(Engine::Vector3 pos);
