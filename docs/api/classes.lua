@@ -2877,6 +2877,7 @@ XFrameWork.XSceneLightObject = {}
 ---@field curSuperScene XFrameWork.XSuperScene?
 ---@field IsSceneUnloading boolean static
 ---@field LoadSceneRef integer static
+---@field DoInit fun(self: XFrameWork.XSceneManager): boolean
 ---@field AddLoadSceneRef fun(): integer
 ---@field DelLoadSceneRef fun(): integer
 ---@field GetLoadSceneRef fun(): integer

@@ -121,6 +121,7 @@ void XSceneManager::Describe(Class<XSceneManager, XUManager>& c) {
   c.Field<&XSceneManager::curSuperScene>("curSuperScene", Scripted);
   c.Field<&XSceneManager::IsSceneUnloading>("IsSceneUnloading");
   c.Property<&XSceneManager::GetLoadSceneRef, [](int32_t count) { LoadSceneRef = count; }>("LoadSceneRef");
+  c.Method<&XSceneManager::DoInit>("DoInit");
   c.Method<&XSceneManager::AddLoadSceneRef>("AddLoadSceneRef");
   c.Method<&XSceneManager::DelLoadSceneRef>("DelLoadSceneRef");
   c.Method<&XSceneManager::GetLoadSceneRef>("GetLoadSceneRef");
