@@ -286,6 +286,10 @@ TEST_F(PerformanceMonitorTest, ScriptsUseTheMonitorAndCloseTheirScopesThemselves
     collectgarbage()
     nested = M.GetTagNestLevel("scripted")
     M.End("scripted")
+    local disposed = M.Scope("disposed")
+    disposed:Dispose()
+    disposed:Dispose()
+    stillOpen = M.GetTagNestLevel("disposed")
     M.Begin(nil)
     config = XApp.ExportConfig.New()
     config.exportToConsole = false
@@ -293,19 +297,24 @@ TEST_F(PerformanceMonitorTest, ScriptsUseTheMonitorAndCloseTheirScopesThemselves
     config.recentFrameCount = 3
     M.OutputFrequency = XApp.OutputFrequency.Per10Frames
   )");
-  EXPECT_EQ(Eval("return nested"), "1");
+  EXPECT_EQ(Eval("return nested, stillOpen"), "1 0");
+  EXPECT_THAT(TakeLines(LogType::Warning), IsEmpty());
   EXPECT_EQ(Monitor::GetExportConfig()->recentFrameCount, 3);
   EXPECT_EQ(Monitor::GetOutputFrequency(), OutputFrequency::Per10Frames);
   EXPECT_EQ(Eval(R"(
     local frames = M.GetRecentFramesStats()
     local frame = frames[#frames]
-    local _, record = next(frame:GetAllTagData())
+    local record
+    for _, each in pairs(frame:GetAllTagData()) do
+      if each.tagName == "scripted" then record = each end
+    end
     local stats = M.GenerateTagStats(1)
     local counts = M.GetMonitorStats()
-    return #frames, record.tagName, record.callCount, stats.scripted.totalCalls, counts.beginCalls,
+    return #frames, record.tagName, record.callCount, stats.scripted.totalCalls, stats.disposed.totalCalls,
+           counts.beginCalls,
            M.IsTagBeingMonitored("scripted"), M.ExportConfig == config
   )"),
-            "1 scripted 1 1 1 false true");
+            "1 scripted 1 1 1 2 false true");
 }
 
 TEST_F(PerformanceMonitorTest, TheBenchmarkTimesEveryCallWithoutMeetingTheDepthLimit) {

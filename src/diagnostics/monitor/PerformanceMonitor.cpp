@@ -325,9 +325,13 @@ PerformanceScope::PerformanceScope(std::string tag) : _tag(std::move(tag)) {
 }
 
 PerformanceScope::PerformanceScope(PerformanceScope&& other) noexcept
-    : _tag(std::move(other._tag)), mOpen(std::exchange(other.mOpen, false)) {}
+    : _tag(std::move(other._tag)),
+      mOpen(std::exchange(other.mOpen, false)),
+      mClosesAtEnd(other.mClosesAtEnd) {}
 
-PerformanceScope::~PerformanceScope() { Dispose(); }
+PerformanceScope::~PerformanceScope() {
+  if (mClosesAtEnd) Dispose();
+}
 
 void PerformanceScope::Dispose() {
   if (std::exchange(mOpen, false)) PerformanceMonitor::End(_tag);

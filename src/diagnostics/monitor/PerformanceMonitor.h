@@ -95,17 +95,19 @@ class PerformanceScope {
   void Dispose();
   const std::string& Tag() const { return _tag; }
 
-  // For scripts, which close the section with End: it is never closed by the collector.
+  // For scripts, which close the section with End or Dispose: the collector never closes it.
   static std::shared_ptr<PerformanceScope> ForScripts(std::string tag);
 
   static void Describe(Engine::Class<PerformanceScope>& c);
 
  private:
   struct Detached {};
-  PerformanceScope(std::string tag, Detached) : _tag(std::move(tag)), mOpen(false) {}
+  PerformanceScope(std::string tag, Detached) : _tag(std::move(tag)), mClosesAtEnd(false) {}
 
   std::string _tag;
   bool mOpen = true;
+  // False for a scope in a script's hands, whose end of life comes at no point of the script's choosing.
+  bool mClosesAtEnd = true;
 };
 
 // A scope that does nothing.
