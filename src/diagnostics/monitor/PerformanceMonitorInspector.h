@@ -75,7 +75,7 @@ class PerformanceMonitorInspector : public Engine::Component {
   float refreshInterval = 1;
   int32_t displayFrameCount = 10;
   int32_t maxDisplayTags = 20;
-  // 输出设置: handed to the monitor when applied.
+  // 导出设置: handed to the monitor when applied.
   std::shared_ptr<ExportConfig> exportConfig;
   OutputFrequency outputFrequency = OutputFrequency::Manual;
   // 运行时数据（只读）
