@@ -66,7 +66,7 @@ void ConnectFolders() {
   ConnectRendering(plan);
 
   plan.Manage<XDebugManager>(XManagerName::Debug);
-  plan.debugLanguage = [] { return XDebugManager::DebugLanguage.value_or(""); };
+  plan.debugLanguage = [] { return XDebugManager::DebugLanguage; };
   plan.showFps = [](Engine::SceneObject& root, bool show, int frame) {
     if (const Engine::Handle<XDisplayFps> fps = root.GetComponent<XDisplayFps>()) {
       fps->frame = static_cast<float>(frame);

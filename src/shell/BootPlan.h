@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/base/Callback.h"
 #include "engine/scene/Asset.h"
 #include "shell/XBoot.h"
@@ -35,8 +38,8 @@ struct BootPlan {
   Engine::Callback<void()> uninitWorldLines;
   // (boot object, show, reference frame rate)
   Engine::Callback<void(Engine::SceneObject&, bool, int)> showFps;
-  // Empty unless a developer has chosen a language.
-  Engine::Callback<std::string()> debugLanguage;
+  // None unless a developer has chosen a language; an empty choice is a choice.
+  Engine::Callback<std::optional<std::string>()> debugLanguage;
   // After a boot or a reboot that failed.
   Engine::Callback<void()> onBootFailed;
 };

@@ -202,8 +202,8 @@ void XMain::AddDebugManager() {
 }
 
 std::string XMain::GetSystemLanguage() {
-  const std::string chosen = plan.debugLanguage();
-  return chosen.empty() ? Application::SystemLanguage() : chosen;
+  std::optional<std::string> chosen = plan.debugLanguage();
+  return chosen ? std::move(*chosen) : Application::SystemLanguage();
 }
 
 void XMain::Describe(Class<XMain, Component>& c) {

@@ -21,6 +21,11 @@ App = {ResUtil = require "App.ResUtil"}
 
 Test.Case("switches reach the game", function()
   Test.Equal(XMain.GetSystemLanguage(), "Korean")
+  XFrameWork.XDebugManager.DebugLanguage = ""
+  Test.Equal(XMain.GetSystemLanguage(), "")
+  XFrameWork.XDebugManager.DebugLanguage = nil
+  Test.Equal(XMain.GetSystemLanguage() ~= "", true)
+  XFrameWork.XDebugManager.DebugLanguage = "Korean"
   Test.WaitFrames(2)
   Test.Equal(Engine.Screen.width, 120)
   Test.Equal(takeHeard(), "")
