@@ -73,7 +73,9 @@ TEST_F(TestScenes, SpriteSheetSpawnerLaysOutTheSpritesAtThePath) {
 
   spawner->spriteSheetPath = "Builtin/Spark.png";
   spawner->startPosition = {1, 2};
-  spawner->Spawn();
+  RunFrames(1);
+  EXPECT_FALSE(SceneObject::Find("Sprite_0")) << "the first run spawns nothing";
+  spawner->GetSceneObject()->SendMessage("OnStart");
   const Handle<SceneObject> first = SceneObject::Find("Sprite_0");
   ASSERT_TRUE(first);
   EXPECT_TRUE(first->GetComponent<SpriteRenderer>()->GetSprite());

@@ -31,6 +31,8 @@ void SpriteSheetSpawner::Describe(Class<SpriteSheetSpawner, Component>& c) {
   c.Field<&SpriteSheetSpawner::spriteSheetPath>("spriteSheetPath", Stored);
   c.Field<&SpriteSheetSpawner::startPosition>("startPosition", Stored);
   c.Field<&SpriteSheetSpawner::offset>("offset", Stored);
+  // Scene events call it by this name; the engine's first-run step does not.
+  c.Message<&SpriteSheetSpawner::Spawn>("OnStart");
 }
 ENGINE_CLASS(SpriteSheetSpawner);
 

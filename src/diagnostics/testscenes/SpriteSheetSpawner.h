@@ -15,8 +15,8 @@ class SpriteSheetSpawner : public Engine::Component {
   Engine::Vector2 startPosition{0, 0};
   Engine::Vector2 offset{1, 0};
 
-  // For a scene event or a developer; the component never calls it itself, which is why it is not the
-  // component's OnStart step.
+  // For a scene event (by the message "OnStart") or a developer; the component never calls it itself, which
+  // is why it is not the component's first-run step.
   void Spawn();
 
   static void Describe(Engine::Class<SpriteSheetSpawner, Engine::Component>& c);
