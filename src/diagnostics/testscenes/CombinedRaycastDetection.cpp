@@ -4,6 +4,7 @@
 #include "engine/base/Strings.h"
 #include "engine/gfx/Camera.h"
 #include "engine/host/Input.h"
+#include "engine/math/Math.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/script/Class.h"
 
@@ -17,9 +18,7 @@ namespace {
 // or away from it.
 std::optional<Vector3> HitGround(const Ray& ray) {
   const float along = glm::dot(ray.direction, kUp);
-  const float tolerance =
-      std::max(1e-6f * glm::length(ray.direction), 8 * std::numeric_limits<float>::epsilon());
-  if (std::abs(along) <= tolerance) return std::nullopt;
+  if (Approximately(along, 0)) return std::nullopt;
   const float distance = -glm::dot(ray.origin, kUp) / along;
   if (!(distance > 0)) return std::nullopt;
   return ray.PointAt(distance);
