@@ -46,7 +46,6 @@ void DrawMeshFromScript(CommandBuffer& self, Mesh& mesh, const Matrix4& model, c
 enum class CommandBuffer::Kind {
   Target,
   Matrices,
-  Scissor,
   Clear,
   Mesh,
   Instances,
@@ -76,7 +75,6 @@ struct CommandBuffer::Command {
   Handle<RenderTexture> target;
   // Tells a target that has been destroyed from none.
   bool hasTarget = false;
-  std::optional<PixelArea> scissor;
   bool clearsDepth = false;
   bool clearsColor = false;
   Color color;
@@ -105,7 +103,6 @@ void CommandBuffer::Command::Run() const {
       state.view = matrix;
       state.projection = projection;
       break;
-    case Kind::Scissor: state.scissor = scissor; break;
     case Kind::Clear: Graphics::Clear(clearsDepth, clearsColor, color); break;
     case Kind::Mesh:
       if (mesh) Device::DrawMesh(GetPaint(), *mesh, submesh, matrix);
@@ -182,8 +179,6 @@ void CommandBuffer::SetViewProjection(const Matrix4& view, const Matrix4& projec
   command.matrix = view;
   command.projection = projection;
 }
-
-void CommandBuffer::SetScissor(std::optional<PixelArea> area) { Record(Kind::Scissor).scissor = area; }
 
 void CommandBuffer::ClearRenderTarget(bool depth, bool color, Color background) {
   Command& command = Record(Kind::Clear);

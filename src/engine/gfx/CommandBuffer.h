@@ -40,7 +40,6 @@ class CommandBuffer {
   // These three hold until the end of the run.
   void SetRenderTarget(const Handle<RenderTexture>& target);
   void SetViewProjection(const Matrix4& view, const Matrix4& projection);
-  void SetScissor(std::optional<PixelArea> area);
   void ClearRenderTarget(bool depth, bool color, Color background = kClear);
 
   void DrawMesh(Mesh& mesh, const Matrix4& model, const Material& material, int submesh = 0,

@@ -59,14 +59,6 @@ DrawList::Entry& DrawList::AddGeometry(const DrawItem& item, std::span<const Bat
   return entry;
 }
 
-void DrawList::AddTriangles(const DrawItem& item, std::span<const BatchVertex> vertices,
-                            std::span<const uint32_t> indices) {
-  if (!item.material || indices.empty()) return;
-  At(vertices, std::ranges::max(indices));
-  AddGeometry(item, vertices).indexCount = static_cast<uint32_t>(indices.size());
-  mIndices.insert(mIndices.end(), indices.begin(), indices.end());
-}
-
 void DrawList::AddQuads(const DrawItem& item, std::span<const BatchVertex> vertices) {
   if (!item.material || vertices.size() < 4) return;
   AddGeometry(item, vertices).indexCount = static_cast<uint32_t>(vertices.size() / 4 * 6);

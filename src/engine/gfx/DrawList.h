@@ -78,11 +78,9 @@ class DrawList {
   bool SeesLayer(int layer) const { return HasLayer(mCullingMask, layer); }
   bool Sees(const Bounds& worldBounds) const { return mFrustum.Intersects(worldBounds); }
 
-  // None of them culls, and all ignore an item without a material. The last two copy the geometry; a quad is
-  // four vertices in a row: bottom left, top left, top right, bottom right.
+  // Neither culls, and both ignore an item without a material. AddQuads copies the geometry; a quad is four
+  // vertices in a row: bottom left, top left, top right, bottom right.
   void AddMesh(const DrawItem& item, Mesh& mesh, int submesh, const Matrix4& model);
-  void AddTriangles(const DrawItem& item, std::span<const BatchVertex> vertices,
-                    std::span<const uint32_t> indices);
   void AddQuads(const DrawItem& item, std::span<const BatchVertex> vertices);
 
   const std::vector<Entry>& Entries() const { return mEntries; }

@@ -78,16 +78,6 @@ void Image::Paste(const Image& source, int x, int y) {
   }
 }
 
-Image Image::Cropped(PixelArea area) const {
-  CheckArea(area, mWidth, mHeight);
-  Image cropped(area.width, area.height, mFormat);
-  for (int row = 0; row < area.height; ++row) {
-    std::copy_n(mData.data() + OffsetOf(area.x, area.y + row), area.width * BytesPerPixel(),
-                cropped.mData.data() + cropped.OffsetOf(0, row));
-  }
-  return cropped;
-}
-
 Image Image::Converted(TextureFormat format) const {
   Image converted(mWidth, mHeight, format);
   converted.Paste(*this, 0, 0);

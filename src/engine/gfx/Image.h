@@ -41,7 +41,6 @@ class Image {
   Color32 Get(int x, int y) const;
   void Set(int x, int y, Color32 color);
   void Paste(const Image& source, int x, int y);
-  Image Cropped(PixelArea area) const;
   Image Converted(TextureFormat format) const;
 
   static void CheckSize(int width, int height);
