@@ -23,7 +23,6 @@ class ScriptedKeyboard final : public Engine::SoftKeyboard,
     ++timesOpened;
     return shared_from_this();
   }
-  bool AllowsInPlaceEditing() const override { return inPlaceEditing; }
   Engine::Rect Area() const override { return IsActive() ? area : Engine::Rect(); }
 
   std::string Text() const override { return text; }
@@ -45,7 +44,6 @@ class ScriptedKeyboard final : public Engine::SoftKeyboard,
   Range selection;
   Status status = Status::Done;
   int timesOpened = 0;
-  bool inPlaceEditing = false;
   Engine::Rect area{0, 0, 1080, 800};
 };
 

@@ -47,8 +47,6 @@ class ObjectPool {
     for (const T& object : idle) mOnDestroy(object);
   }
 
-  size_t IdleCount() const { return mIdle.size(); }
-
  private:
   std::function<T()> mCreate;
   Action mOnRelease;

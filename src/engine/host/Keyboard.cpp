@@ -14,8 +14,6 @@ std::optional<KeyEvent> PopEvent() {
   return event;
 }
 
-CompositionMode GetCompositionMode() { return gInput.compositionMode; }
-
 void SetCompositionMode(CompositionMode mode) {
   if (std::exchange(gInput.compositionMode, mode) == mode) return;
   gInput.composition.clear();

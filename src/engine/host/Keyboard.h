@@ -33,7 +33,6 @@ std::optional<KeyEvent> PopEvent();
 
 // A text field switches the input method on while it has the focus.
 enum class CompositionMode { Auto, On };
-CompositionMode GetCompositionMode();
 void SetCompositionMode(CompositionMode mode);
 // The input method's unfinished text.
 const std::string& Composition();

@@ -23,7 +23,6 @@ std::shared_ptr<SoftKeyboard> SoftKeyboard::Open(const Options& options) {
   return gDevice ? gDevice->Open(options) : nullptr;
 }
 
-bool SoftKeyboard::AllowsInPlaceEditing() { return gDevice && gDevice->AllowsInPlaceEditing(); }
 Rect SoftKeyboard::Area() { return gDevice ? gDevice->Area() : Rect(); }
 
 ENGINE_ENUM(SoftKeyboard::Layout, "Engine.SoftKeyboardLayout", Default, ASCIICapable, NumbersAndPunctuation,

@@ -46,7 +46,6 @@ class SoftKeyboard {
    public:
     virtual ~Device() = default;
     virtual std::shared_ptr<SoftKeyboard> Open(const Options& options) = 0;
-    virtual bool AllowsInPlaceEditing() const = 0;
     // The part of the screen that it covers; empty while it is hidden.
     virtual Rect Area() const = 0;
   };
@@ -56,7 +55,6 @@ class SoftKeyboard {
   static bool IsSupported();
   // Without a device these give null, false and the empty rectangle.
   static std::shared_ptr<SoftKeyboard> Open(const Options& options);
-  static bool AllowsInPlaceEditing();
   static Rect Area();
 
   // Whether keyboards open without their own text line.

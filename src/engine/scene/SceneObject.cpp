@@ -97,7 +97,6 @@ int SceneObject::Scene() const { return ParentObject() ? ParentObject()->Scene()
 void SceneObject::MoveToScene(int scene) {
   ParentObject() ? ParentObject()->MoveToScene(scene) : void(mScene = scene);
 }
-int SceneObject::ActiveScene() { return gActiveScene; }
 void SceneObject::SetActiveScene(int scene) { gActiveScene = scene; }
 
 void SceneObject::SetActive(bool active) {

@@ -43,7 +43,6 @@ class SceneObject final : public Object {
   // Both act on its root.
   void MoveToScene(int scene);
   void KeepAcrossScenes() { MoveToScene(kKeptScene); }
-  static int ActiveScene();
   static void SetActiveScene(int scene);
 
   // Runs `configure` on the new component, then its creation step, then its enable step. A kind of transform

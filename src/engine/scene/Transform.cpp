@@ -75,7 +75,6 @@ Matrix4 Transform::WorldToLocal() const {
 
 void Transform::Invalidate() {
   if (std::exchange(mStale, true)) return;
-  OnWorldChanged();
   for (Transform* child : mChildren) child->Invalidate();
 }
 

@@ -80,8 +80,6 @@ class Transform : public Component {
   virtual void OnLocalPositionSet() {}
   // Called once the new parent and local values are in place, before any component hears of it.
   virtual void OnReparented(bool /*keptWorld*/) {}
-  // The world matrix, which had been read, has gone out of date.
-  virtual void OnWorldChanged() {}
   // SetLocalPosition without OnLocalPositionSet.
   void StoreLocalPosition(Vector3 position);
 

@@ -25,7 +25,6 @@ class ScriptSource {
   virtual std::optional<Bytes> ReadFile(const std::string& fileName);
 
   void AddSearchPath(std::string folder);
-  const std::vector<std::string>& SearchPaths() const { return mSearchPaths; }
 
  private:
   std::vector<std::string> mSearchPaths;

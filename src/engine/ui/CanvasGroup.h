@@ -14,7 +14,6 @@ class CanvasGroup : public UIComponent, public IRaycastFilter {
   void SetAlpha(float alpha) { mAlpha = Clamp01(alpha); }
   bool IsInteractable() const { return mInteractable; }
   void SetInteractable(bool interactable);
-  bool BlocksRaycasts() const { return mBlocksRaycasts; }
   void SetBlocksRaycasts(bool blocks) { mBlocksRaycasts = blocks; }
   bool IgnoresParentGroups() const { return mIgnoreParentGroups; }
   void SetIgnoreParentGroups(bool ignore);

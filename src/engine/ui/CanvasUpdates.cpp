@@ -57,7 +57,6 @@ void CanvasUpdates::RequestLayout(RectTransform& root) {
 }
 
 bool CanvasUpdates::IsRebuildingLayout() { return gWork == Work::Layout; }
-bool CanvasUpdates::IsRebuildingGraphics() { return gWork == Work::Graphics; }
 
 void CanvasUpdates::Force() {
   if (gWork != Work::None) return;

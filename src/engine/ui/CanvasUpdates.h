@@ -19,7 +19,6 @@ class CanvasUpdates {
   // Runs the update now. Inside an update it does nothing.
   static void Force();
   static bool IsRebuildingLayout();
-  static bool IsRebuildingGraphics();
 
  private:
   static void RebuildLayouts();

@@ -29,7 +29,6 @@ class ScrollArea : public UIComponent,
 
   bool Scrolls(Axis axis) const { return axis == kAxisX ? m_Horizontal : m_Vertical; }
   void SetScrolls(Axis axis, bool scrolls) { (axis == kAxisX ? m_Horizontal : m_Vertical) = scrolls; }
-  MovementType GetMovementType() const { return m_MovementType; }
   void SetMovementType(MovementType type) { m_MovementType = type; }
   bool IsDragging() const { return m_Dragging; }
   virtual void StopMovement() { m_Velocity = {}; }
