@@ -76,19 +76,23 @@ class Frames {
   DrawList mList;
 };
 
-void ListFling(benchmark::State& state, int entries) {
+// Flings the view that `add` builds up and down, turning back every kFramesEachWay frames.
+template <auto add>
+void Fling(benchmark::State& state, int entries) {
   constexpr int kFramesEachWay = 300;
   Bench::Session session;
   const auto canvas = SceneObject::New()->AddComponent<Canvas>();
-  const auto list = AddList(session, *canvas, entries);
+  const auto view = add(session, *canvas, entries);
   Frames frames;
   int frame = 0;
   for (auto _ : state) {
-    list->m_Velocity.y = frame++ / kFramesEachWay % 2 ? -3000 : 3000;
+    view->m_Velocity.y = frame++ / kFramesEachWay % 2 ? -3000 : 3000;
     frames.Run();
   }
   state.counters["draws"] = canvas->BatchCount();
 }
+
+void ListFling(benchmark::State& state, int entries) { Fling<AddList>(state, entries); }
 BENCHMARK_CAPTURE(ListFling, Ours, 100000);
 BENCHMARK_CAPTURE(ListFling, Reference, 1000);
 
@@ -124,19 +128,7 @@ Handle<XUITraceScroll> AddTrace(Bench::Session& session, const Canvas& canvas, i
   return scroll;
 }
 
-void TraceFling(benchmark::State& state, int entries) {
-  constexpr int kFramesEachWay = 300;
-  Bench::Session session;
-  const auto canvas = SceneObject::New()->AddComponent<Canvas>();
-  const auto scroll = AddTrace(session, *canvas, entries);
-  Frames frames;
-  int frame = 0;
-  for (auto _ : state) {
-    scroll->m_Velocity.y = frame++ / kFramesEachWay % 2 ? -3000 : 3000;
-    frames.Run();
-  }
-  state.counters["draws"] = canvas->BatchCount();
-}
+void TraceFling(benchmark::State& state, int entries) { Fling<AddTrace>(state, entries); }
 BENCHMARK_CAPTURE(TraceFling, Ours, 100000);
 BENCHMARK_CAPTURE(TraceFling, Reference, 1000);
 
