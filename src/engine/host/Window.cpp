@@ -14,7 +14,10 @@
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:_dri.so\nleak:libgallium\nleak:libEGL_mesa\nleak:libGLX_mesa\nleak:libLLVM\nleak:libdbus-1\n";
 }
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+// The leak checker follows the dynamic TLS blocks that the driver's threads get through __tls_get_addr, and
+// can fault on one that a thread is giving up at exit, after every test has passed. What the driver keeps
+// there is suppressed anyway.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0:intercept_tls_get_addr=0"; }
 extern "C" const char* __tsan_default_suppressions() {
   return "race:_dri.so\nrace:libgallium\nmutex:_dri.so\nmutex:libgallium\n";
 }
