@@ -98,6 +98,8 @@ TEST_F(LuaHost, StackReportsListTheScriptLevels) {
   EXPECT_THAT(TakeErrors(),
               ElementsAre(AllOf(StartsWith("here\nLevel 0: [C].getinfo [-1]\n"),
                                 HasSubstr("Level 3: main.lua.outer [2]\nLevel 4: test.nil [1]\n"))));
+  // The host brings its own helper when the game has none; that is no cause for a warning.
+  EXPECT_THAT(TakeLines(LogType::Warning), Not(Contains(HasSubstr("does not exist"))));
   EXPECT_THAT(
       stack, AllOf(StartsWith("0\nNull\nGetStack, XLuaManagerStack.cpp: "), HasSubstr("main.lua.outer [2]")));
   EXPECT_THAT(fullStack,

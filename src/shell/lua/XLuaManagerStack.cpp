@@ -13,7 +13,8 @@ namespace {
 // A global that the host defines at its first use, unless the scripts have brought their own.
 struct HostFunction {
   LuaFunction In(LuaState& state) const {
-    if (LuaFunction function = state.GetFunction(name)) return function;
+    // Looked up quietly: a game without its own is the usual case, not a fault to warn of.
+    if (const LuaValue value = state.GetValue(name); value.Is<LuaFunction>()) return value.As<LuaFunction>();
     state.DoString(definition, name);
     return state.GetFunction(name);
   }
