@@ -1,5 +1,6 @@
 #include "engine/script/Stack.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/base/ScopeExit.h"
@@ -11,6 +12,7 @@ namespace {
 // LuaJIT does not count calls that pass through C, and each costs native stack.
 constexpr int kMaxDepth = 180;
 constexpr int64_t kExactInDouble = int64_t{1} << 53;
+constexpr size_t kMaxShownText = 40;
 
 lua_State* OpenThread() {
   if (!gRuntime.isOpen) throw InvalidOperationError("no Lua state is open");
@@ -111,6 +113,15 @@ void ThrowMismatch(lua_State* L, int index, std::string (*expected)()) {
 std::string DescribeValue(lua_State* L, int index) {
   if (const Box* box = ToBox(L, index)) return (box->IsDestroyed() ? "destroyed " : "") + box->type->name;
   if (lua_type(L, index) == LUA_TNUMBER) return "number " + ToText(lua_tonumber(L, index));
+  // A short text is shown, so that a misspelt class or key name can be seen in the error; a long or
+  // unprintable one is not copied into the log.
+  if (lua_type(L, index) == LUA_TSTRING) {
+    size_t length = 0;
+    const char* data = lua_tolstring(L, index, &length);
+    const std::string_view text(data, length);
+    const bool printable = std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~'; });
+    return text.size() <= kMaxShownText && printable ? Concat("string \"", text, '"') : "string";
+  }
   return lua_isnone(L, index) ? "nil" : luaL_typename(L, index);
 }
 

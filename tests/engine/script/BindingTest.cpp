@@ -120,7 +120,7 @@ TEST_F(Binding, ValuesCrossBothWays) {
 
 TEST_F(Binding, ErrorsSayWhatIsWrongAndWhere) {
   const std::pair<const char*, const char*> cases[] = {
-      {"lamp:Dim('x')", "test:1: Lamp.Dim: argument 1 must be number, got string"},
+      {"lamp:Dim('x')", "test:1: Lamp.Dim: argument 1 must be number, got string \"x\""},
       {"lamp:Dim(1, 0/0)", "Lamp.Dim: argument 2 must be integer, got number NaN"},
       {"lamp:Dim(1, 2^40)", "argument 2 must be integer"},
       {"lamp.Dim(1)", "Lamp.Dim: self must be Camp.Lamp, got number 1"},
@@ -140,8 +140,13 @@ TEST_F(Binding, ErrorsSayWhatIsWrongAndWhere) {
       {"lamp.tint = setmetatable({}, {__index = function() error('trap') end})", "trap"},
       {"lamp.onDark = function() return lamp:Darken() end; lamp:Darken()", "nested too deeply"},
       {"require 'ffi'", "module 'ffi' not found"},
+      {"lamp.sceneObject:AddComponent('Camp.Lanp')", "must be Engine.ClassOrName, got string \"Camp.Lanp\""},
   };
   for (const auto& [code, expected] : cases) EXPECT_THAT(ErrorOf(code), HasSubstr(expected)) << code;
+  // Long or unprintable texts are not copied into the message.
+  for (const char* code : {"lamp:Dim(string.rep('x', 41))", "lamp:Dim('x\\nx')"})
+    EXPECT_THAT(ErrorOf(code), AllOf(HasSubstr("got string"), Not(HasSubstr("xx")), Not(HasSubstr("x\nx"))))
+        << code;
 }
 
 TEST_F(Binding, DestroyedObjectsAreAbsent) {
