@@ -8,11 +8,13 @@ namespace Engine {
 void BoxCollider::SetSize(Vector3 size) {
   mSize = size;
   mMeasuredWith = nullptr;
+  mMeasuredEpoch = 0;
 }
 
 void BoxCollider::SetCenter(Vector3 center) {
   mCenter = center;
   mMeasuredWith = nullptr;
+  mMeasuredEpoch = 0;
 }
 
 void BoxCollider::Measure() const {

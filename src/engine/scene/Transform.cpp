@@ -75,6 +75,7 @@ Matrix4 Transform::WorldToLocal() const {
 
 void Transform::Invalidate() {
   if (std::exchange(mStale, true)) return;
+  ++gWorldEpoch;
   for (Transform* child : mChildren) child->Invalidate();
 }
 

@@ -42,6 +42,9 @@ class Transform : public Component {
   Matrix4 WorldToLocal() const;
   Vector3 TransformPoint(Vector3 local) const { return MultiplyPoint(LocalToWorld(), local); }
   Vector3 InverseTransformPoint(Vector3 world) const { return MultiplyPoint(WorldToLocal(), world); }
+  // Differs from its earlier values when the LocalToWorld of any transform may. Once a scene stands still, a
+  // cache of world values needs to look at no transform to know that it is current.
+  static uint64_t WorldEpoch() { return gWorldEpoch; }
   // Differs from its earlier values when LocalToWorld may.
   uint32_t WorldVersion() const {
     if (mStale) Recompute();
@@ -101,6 +104,8 @@ class Transform : public Component {
   Vector3 mScale{1};
   Transform* mParent = nullptr;
   std::vector<Transform*> mChildren;
+
+  static inline uint64_t gWorldEpoch = 1;
 
   mutable Matrix4 mLocalToWorld;
   mutable uint32_t mWorldVersion = 0;
