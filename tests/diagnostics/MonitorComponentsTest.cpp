@@ -1,3 +1,4 @@
+#include "diagnostics/MonitorTest.h"
 #include "diagnostics/monitor/MonitorClock.h"
 #include "diagnostics/monitor/PerformanceExporter.h"
 #include "diagnostics/monitor/PerformanceMonitor.h"
@@ -17,21 +18,8 @@ using namespace XApp;
 using namespace testing;
 using Monitor = PerformanceMonitor;
 
-int64_t gTicks = 0;
-
-class MonitorComponents : public Testing::EngineTest {
+class MonitorComponents : public Testing::MonitorTest<> {
  public:
-  MonitorComponents()
-      : mClock(
-            MonitorClock::now, +[] { return gTicks; }) {
-    gTicks = 1'000'000;
-  }
-
-  static void Section(std::string_view tag, double ms) {
-    Monitor::Begin(tag);
-    gTicks += std::llround(ms * 1e6);
-    Monitor::End(tag);
-  }
   static std::vector<std::string> Shown(const std::vector<std::shared_ptr<TagDisplayInfo>>& displays) {
     std::vector<std::string> texts;
     for (const auto& display : displays) texts.push_back(Concat(display->tag, '=', display->totalTimeMs));
@@ -43,9 +31,6 @@ class MonitorComponents : public Testing::EngineTest {
     }
     return nullptr;
   }
-
- private:
-  ScopedValue<int64_t (*)()> mClock;
 };
 
 TEST_F(MonitorComponents, TheInspectorRefreshesAtItsIntervalWithCountersAtMostATenthOld) {
@@ -103,7 +88,7 @@ TEST_F(MonitorComponents, RecentFramesKeepTheirThreeLongestTagsAndReuseTheirReco
   RunFrames();
   for (const auto& [tag, ms] : {std::pair{"a", 2.0}, {"b", 5.0}, {"c", 2.0}, {"d", 3.0}, {"e", 1.0}})
     Section(tag, ms);
-  gTicks += 4'000'000;
+  Wait(4);
   inspector->RefreshData();
 
   ASSERT_THAT(inspector->recentFrameStats, SizeIs(2));

@@ -1,3 +1,4 @@
+#include "diagnostics/MonitorTest.h"
 #include "diagnostics/monitor/MonitorClock.h"
 #include "diagnostics/monitor/ObjectPool.h"
 #include "diagnostics/monitor/PerformanceExporter.h"
@@ -7,7 +8,6 @@
 #include "engine/base/Strings.h"
 #include "engine/base/ToText.h"
 #include "engine/scene/Time.h"
-#include "support/EngineTest.h"
 
 namespace {
 
@@ -16,19 +16,8 @@ using namespace XApp;
 using namespace testing;
 using Monitor = PerformanceMonitor;
 
-int64_t gTicks = 0;
-
-// The monitor on a clock that moves only when the test says so.
-class PerformanceMonitorTest : public Testing::EngineTest {
+class PerformanceMonitorTest : public Testing::MonitorTest<> {
  public:
-  PerformanceMonitorTest()
-      : mClock(
-            MonitorClock::now, +[] { return gTicks; }) {
-    gTicks = 1'000'000;
-  }
-
-  static void Wait(double ms) { gTicks += std::llround(ms * 1e6); }
-
   static const FrameStats& NewestFrame() { return *Monitor::GetRecentFramesStats(1)->at(0); }
   static const TagFrameRecord& RecordOf(const FrameStats& frame, std::string_view tag) {
     for (const auto& record : frame.TagData()) {
@@ -47,9 +36,6 @@ class PerformanceMonitorTest : public Testing::EngineTest {
       texts.push_back(Concat(+call.nestLevel, ':', call.TotalTimeMs(), '/', call.ExclusiveTimeMs()));
     return Join(texts, " ");
   }
-
- private:
-  ScopedValue<int64_t (*)()> mClock;
 };
 
 TEST_F(PerformanceMonitorTest, SameTagSectionsAreChildTimeWhileOtherTagsStayExclusive) {

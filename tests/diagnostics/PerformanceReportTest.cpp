@@ -1,5 +1,6 @@
 #include <simdjson.h>
 
+#include "diagnostics/MonitorTest.h"
 #include "diagnostics/monitor/MonitorClock.h"
 #include "diagnostics/monitor/PerformanceExporter.h"
 #include "diagnostics/monitor/PerformanceMonitor.h"
@@ -9,7 +10,6 @@
 #include "engine/base/Strings.h"
 #include "engine/base/Unicode.h"
 #include "engine/host/Platform.h"
-#include "support/EngineTest.h"
 
 namespace {
 
@@ -19,24 +19,11 @@ using namespace testing;
 using Monitor = PerformanceMonitor;
 using Exporter = PerformanceExporter;
 
-int64_t gTicks = 0;
-
-class PerformanceReport : public Testing::EngineTest {
+class PerformanceReport : public Testing::MonitorTest<> {
  public:
-  PerformanceReport()
-      : mClock(
-            MonitorClock::now, +[] { return gTicks; }) {
-    gTicks = 1'000'000;
-    WallClock::Freeze(WallClock::Now());
-  }
+  PerformanceReport() { WallClock::Freeze(WallClock::Now()); }
   ~PerformanceReport() override { WallClock::Freeze(std::nullopt); }
 
-  static void Wait(double ms) { gTicks += std::llround(ms * 1e6); }
-  static void Section(std::string_view tag, double ms) {
-    Monitor::Begin(tag);
-    Wait(ms);
-    Monitor::End(tag);
-  }
   static std::string Now(std::string_view pattern) { return DateTime::Now().Format(pattern); }
 
   // Two frames; the second is still open, 1 ms after its only section.
@@ -53,9 +40,6 @@ class PerformanceReport : public Testing::EngineTest {
   std::string ReadReport(std::string_view folder, std::string_view prefix, std::string_view extension) {
     return scratch.Read(Concat(folder, '/', prefix, Now("yyyyMMdd_HHmmss"), extension));
   }
-
- private:
-  ScopedValue<int64_t (*)()> mClock;
 };
 
 TEST_F(PerformanceReport, TheTextReportTotalsTagsAndListsTheNewestFrames) {
