@@ -9,6 +9,7 @@ namespace fs = std::filesystem;
 
 fs::path SourcePath(const fs::path& relative) { return TOLVO_SOURCE_DIR / relative; }
 fs::path BuildPath(const fs::path& relative) { return TOLVO_BINARY_DIR / relative; }
+fs::path HostileInput(const fs::path& name) { return SourcePath("tests/support/hostile") / name; }
 
 ScratchFolder::ScratchFolder() {
   std::string pattern = (fs::temp_directory_path() / "tolvo-XXXXXX").string();

@@ -8,6 +8,8 @@ namespace Testing {
 std::filesystem::path SourcePath(const std::filesystem::path& relative);
 // A file or folder of the build, such as "bin/tolvo-player".
 std::filesystem::path BuildPath(const std::filesystem::path& relative);
+// One of the small hostile files in support/hostile, such as "zip-entry-expands-to-3GiB.zip".
+std::filesystem::path HostileInput(const std::filesystem::path& name);
 
 // A fresh, empty folder that is deleted with everything in it.
 class ScratchFolder {
