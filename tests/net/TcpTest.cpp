@@ -27,25 +27,27 @@ std::vector<std::string> Cut(FrameCutter& cutter, std::string_view read) {
   return bodies;
 }
 
-TEST(FrameCutter, FindsTheSameBodiesWhereverTheReadsEnd) {
-  const std::vector<std::string> bodies = {"a\0b"s, "", "", std::string(300, 'x'), "z"};
+// Each body comes out with the read that brings its last byte, an empty one with its length.
+TEST(FrameCutter, FindsEachBodyWithTheReadThatCompletesIt) {
+  const std::vector<std::string> bodies = {"a\0b"s, "", "", std::string(300, 'x'), "z", ""};
   std::string stream;
-  for (const std::string& body : bodies) stream += Framed(body);
+  std::vector<size_t> ends;
+  for (const std::string& body : bodies) ends.push_back((stream += Framed(body)).size());
   for (size_t readSize = 1; readSize <= stream.size(); ++readSize) {
     FrameCutter cutter;
     std::vector<std::string> found;
     for (size_t at = 0; at < stream.size(); at += readSize) {
       std::ranges::copy(Cut(cutter, stream.substr(at, readSize)), std::back_inserter(found));
+      const size_t whole = std::ranges::upper_bound(ends, at + readSize) - ends.begin();
+      ASSERT_EQ(found, std::vector(bodies.begin(), bodies.begin() + whole)) << readSize << " " << at;
     }
-    ASSERT_EQ(found, bodies) << readSize;
   }
 }
 
-TEST(FrameCutter, LooksAtALengthOnlyOnceAByteFollowsIt) {
+TEST(FrameCutter, RefusesANegativeLengthOnceItIsWhole) {
   FrameCutter cutter;
-  EXPECT_THAT(Cut(cutter, Framed("")), ElementsAre());
-  EXPECT_THAT(Cut(cutter, "\xFF\xFF\xFF\xFF"), ElementsAre(""));
-  EXPECT_THROW(Cut(cutter, "x"), Engine::FormatError);
+  EXPECT_THAT(Cut(cutter, "\xFF\xFF\xFF"), ElementsAre());
+  EXPECT_THROW(Cut(cutter, "\xFF"), Engine::FormatError);
 }
 
 // The script's table notes each code, and each body in its place.
@@ -103,8 +105,8 @@ class TcpThread : public Testing::EngineTest {
 
 TEST_F(TcpThread, CarriesBodiesBothWays) {
   Connect();
-  for (const char byte : Framed("a\0b"s) + Framed("second")) peer.Send({&byte, 1});
-  EXPECT_EQ(Hear(2), "a\0b second"s);
+  for (const char byte : Framed("a\0b"s) + Framed("second") + Framed("")) peer.Send({&byte, 1});
+  EXPECT_EQ(Hear(3), "a\0b second "s);
 
   Eval(R"(send "x\0" send "" send(("y"):rep(65536)) send(("z"):rep(65535)))");
   RunFrames();

@@ -9,10 +9,10 @@
 namespace XFrameWork {
 
 std::optional<Engine::Bytes> FrameCutter::Next(Engine::ByteSpan& input) {
-  for (; mPrefixSize < MESSAGE_LENGTH_SIZE && !input.empty(); ++mPrefixSize, input = input.subspan(1)) {
+  for (; mPrefixSize < MESSAGE_LENGTH_SIZE; ++mPrefixSize, input = input.subspan(1)) {
+    if (input.empty()) return std::nullopt;
     mMessageLen = mMessageLen << 8 | input.front();
   }
-  if (input.empty()) return std::nullopt;
   if (const auto length = static_cast<int32_t>(mMessageLen); length < 0) {
     throw Engine::FormatError(fmt::format("the server announced a message of {} bytes", length));
   }

@@ -6,8 +6,8 @@
 
 namespace XFrameWork {
 
-// Cuts the server's stream into bodies, each behind a signed 32-bit big-endian length. A length is looked at
-// only once a byte follows it, so an empty body waits for whatever comes next.
+// Cuts the server's stream into bodies, each behind a signed 32-bit big-endian length. A body is whole as
+// soon as its last byte has come, so an empty one is whole with its length.
 class FrameCutter {
  public:
   static constexpr size_t MESSAGE_LENGTH_SIZE = 4;
