@@ -231,14 +231,25 @@ TEST_F(TcpThread, TheHandlerMayFailOrReplaceItsClient) {
   EXPECT_FALSE(manager->CheckSocketValid(7));
 }
 
+// A second hand-over is refused at the script's call, whether the writer still waits or has gone out.
 TEST_F(TcpThread, AWriterIsSentOnce) {
   Connect();
-  Eval("writer = send 'a' Net.TcpSend(7, writer)");
+  EXPECT_THAT(ErrorOf("writer = send 'a' client:Send(writer)"),
+              HasSubstr("the XProtoBufWriter is waiting to be sent already"));
+  EXPECT_THAT(ErrorOf("Net.TcpSend(7, writer)"), HasSubstr("is waiting to be sent already"));
   RunFrames();
   EXPECT_EQ(peer.Receive(3), "\0\1a"s);
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("NullError")));
-  EXPECT_NE(ErrorOf("Net.TcpSend(7, writer)"), "");
+  EXPECT_THAT(TakeErrors(), ElementsAre());
+  EXPECT_THAT(ErrorOf("Net.TcpSend(7, writer)"), HasSubstr("the XProtoBufWriter has been sent already"));
   EXPECT_THAT(ErrorOf("Net.TcpSend(7, nil)"), HasSubstr("the writer"));
+
+  // One that was dropped with its connection never went out, and may go with the next.
+  Eval("writer = send 'b' Net.TcpDisconnect(7)");
+  EXPECT_EQ(Hear(1), "-100");
+  Connect();
+  Eval("Net.TcpSend(7, writer)");
+  RunFrames();
+  EXPECT_EQ(peer.Receive(3), "\0\1b"s);
 }
 
 TEST_F(TcpThread, ARebootClosesEveryConnectionInSilence) {

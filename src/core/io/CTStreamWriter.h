@@ -10,6 +10,7 @@ class CTStreamWriter : public WritesFields<SeekableStream> {
   static void Describe(Engine::Class<CTStreamWriter, XStream>& c);
 
   void Dispose() override { mBuffer.reset(); }
+  bool IsDisposed() const { return !mBuffer; }
   int64_t GetLength() const override;
   int64_t GetPosition() const override;
   Engine::SharedBytes StreamToBytes() const override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -24,13 +25,19 @@ class LockedQueue {
     return item;
   }
 
+  // Whether that very object waits in the queue.
+  bool Contains(const T& item) const {
+    const std::lock_guard lock(mMutex);
+    return std::ranges::any_of(mItems, [&](const std::shared_ptr<T>& each) { return each.get() == &item; });
+  }
+
   void Clear() {
     const std::lock_guard lock(mMutex);
     mItems.clear();
   }
 
  private:
-  std::mutex mMutex;
+  mutable std::mutex mMutex;
   std::deque<std::shared_ptr<T>> mItems;
 };
 

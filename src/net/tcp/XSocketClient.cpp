@@ -11,8 +11,14 @@ void XSocketClient::BindLua_Tcp(Engine::LuaTable luaTable) {
 }
 
 void XSocketClient::Send(std::shared_ptr<XProtoBufWriter> tcpWriter) {
-  // Flushing refuses a writer that has been sent already, while the script that did it is still on the stack.
-  Engine::Require(tcpWriter, "the writer").Flush();
+  // Refused here, while the script that did it is on the stack: the send step could not point back to it.
+  const XProtoBufWriter& writer = Engine::Require(tcpWriter, "the writer");
+  const auto refuse = [](std::string_view problem) {
+    throw Engine::InvalidOperationError(Engine::Concat(
+        "the XProtoBufWriter ", problem, "; a writer is sent once, so make one for each message"));
+  };
+  if (writer.IsDisposed()) refuse("has been sent already");
+  if (mSendList.Contains(writer)) refuse("is waiting to be sent already");
   mSendList.Add(std::move(tcpWriter));
 }
 

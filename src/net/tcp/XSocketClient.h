@@ -17,6 +17,7 @@ class XSocketClient : public XSocket {
 
   // Its "ZeltoOnTcpNotify" gets (table, code, reader). Notifications wait while no table is bound.
   void BindLua_Tcp(Engine::LuaTable luaTable);
+  // Refuses a writer that is waiting already or has gone out: a writer is sent once.
   void Send(std::shared_ptr<XProtoBufWriter> tcpWriter);
 
   // Once a frame. The handler may drop the client, so the caller keeps it alive; its error ends the step.
