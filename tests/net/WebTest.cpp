@@ -1,4 +1,5 @@
 #include "core/config/XAppVariant.h"
+#include "core/io/XZlib.h"
 #include "engine/scene/Time.h"
 #include "engine/script/Convert.h"
 #include "net/XWebManager.h"
@@ -14,9 +15,24 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::MatchesRegex;
 
+// Long enough that the server compresses it when asked.
+const std::string kText = [] {
+  std::string text;
+  for (int i = 0; i < 100; ++i) text += Engine::Concat("line ", i, " of a long réponse\n");
+  return text;
+}();
+const Engine::Bytes kPacked = XZlib::XZlib_Compress(Engine::AsBytes(kText), 1);
+
 void Answer(const httplib::Request& request, httplib::Response& response) {
   response.body = "fine";
   if (request.path == "/broken") response.status = 500;
+  if (request.path == "/text") response.set_content(kText, "text/plain");
+  // Compressed whether the client asks or not, as some servers do.
+  if (request.path == "/packed") {
+    response.set_content(std::string(Engine::AsText(kPacked)), "application/octet-stream");
+    response.set_header("Content-Encoding", "gzip");
+  }
+  if (request.path == "/odd") response.set_header("Content-Encoding", "unheard-of");
 }
 
 // `note` keeps the arguments of the last outcome as text; progress reports go to `steps`.
@@ -89,6 +105,27 @@ TEST_F(WebThread, FormPostSendsTheQueryAsItsBody) {
   EXPECT_EQ(requests.at(1).get_header_value("Content-Type"), "text/plain");
 }
 
+// Whatever the server compresses, asked or not, reaches the script decoded; a range asks for the bytes as the
+// server stores them, so that the pieces join into the file.
+TEST_F(WebThread, CompressedRepliesAreDecodedExceptForARange) {
+  Eval("Web.UpdateLoader.HttpRetryCountMax, Web.WebLoader.HttpRetryCountMax = 1, 1");
+  const std::string packed(Engine::AsText(kPacked));
+  const std::tuple<const char*, std::string, testing::Matcher<std::string>> cases[] = {
+      {"Web.HttpGetUrl(site .. '/text', false, note, 'Accept-Encoding=gzip')", "/text|0|" + kText, "gzip"},
+      {"Web.HttpGetUrl(site .. '/text', false, note)", "/text|0|" + kText, HasSubstr("gzip")},
+      {"Web.HttpPostUrl(site .. '/packed', false, note)", "/packed|0|" + kText, HasSubstr("gzip")},
+      {"Web.HttpDownFile(site .. '/packed', false, note)", "/packed|0||1|<" + kText + ">", HasSubstr("gzip")},
+      {"Web.UpdateDownStream(site .. '/packed', 10, 20, 60, note)",
+       "/packed|0||<" + packed.substr(10, 20) + ">", "identity"},
+  };
+  for (const auto& [script, outcome, asked] : cases) {
+    EXPECT_TRUE(Outcome(script) == outcome) << script;
+    EXPECT_THAT(server.Requests().back().get_header_value("Accept-Encoding"), asked) << script;
+  }
+  EXPECT_THAT(Outcome("Web.HttpGetUrl(site .. '/odd', false, note)"),
+              HasSubstr("/odd|-1|Unrecognized content encoding"));
+}
+
 TEST_F(WebThread, SignedPostKeepsHeaderOrderAndIsNotRetried) {
   const std::string head = HeadOf(R"(
     local data = XFrameWork.XHttpHeaderData.New()
@@ -144,6 +181,19 @@ TEST_F(WebThread, AFileDownloadReportsProgressAndStartsAgainWhenCut) {
   HeadOf("");
   Reply("200 OK", 4, "a\0cd"s);
   EXPECT_EQ(Outcome(), "/big|0||1|<a\0cd>"s);
+}
+
+// Progress counts the compressed bytes that have come against those announced, not what they decode to.
+TEST_F(WebThread, ACompressedDownloadsProgressCountsTheBytesSent) {
+  const std::string packed(Engine::AsText(kPacked));
+  HeadOf("Web.HttpDownFile(raw .. '/big', false, note)");
+  peer.Send(Engine::Concat(
+      "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Encoding: gzip\r\nContent-Length: ", packed.size(),
+      "\r\n\r\n", packed.substr(0, packed.size() / 2)));
+  RunUntil([&] { return Eval("return (steps[#steps] or 0) > 0") == "true"; });
+  EXPECT_NEAR(std::stod(Eval("return steps[#steps]")), 0.5, 0.01);
+  peer.Send(packed.substr(packed.size() / 2));
+  EXPECT_TRUE(Outcome() == "/big|0||1|<" + kText + ">");
 }
 
 TEST_F(WebThread, ACutDownloadIsResumedFromItsCacheFile) {

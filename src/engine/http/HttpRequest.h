@@ -10,7 +10,8 @@ struct HttpTransfer;
 class HttpTransferThread;
 
 // One web request, under way from its construction. A task awaits it; other code calls `Wait`. Redirects are
-// followed, and a server's certificate chain and name are always checked. Every failure, a bad address or
+// followed, and a server's certificate chain and name are always checked. A body comes decoded from any
+// compression that the library knows, except the answer to a "Range" header. Every failure, a bad address or
 // header too, is told by `Error` and never thrown. Dropping the request aborts it.
 class HttpRequest final : public AsyncOperation {
  public:

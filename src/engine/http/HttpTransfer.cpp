@@ -101,11 +101,27 @@ class Exchange {
     if (message.body && std::ranges::none_of(message.headers, isType)) {
       AddHeader(HeaderLine("Content-Type", message.bodyType));
     }
+    SetEncodings(message.headers);
     AddHeader("Expect:");
     Set(CURLOPT_HTTPHEADER, mHeaders.get());
     if (message.body) {
       Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(message.body->size()));
       Set(CURLOPT_POSTFIELDS, message.body->data());
+    }
+  }
+
+  // A body comes decoded from whatever encoding the library knows, also where the caller asked for one in
+  // its own header or the server used one unasked. A range is a piece of the stored bytes, so it asks for
+  // them as they are and keeps what comes.
+  void SetEncodings(const NamedTexts& headers) {
+    const auto named = [&](std::string_view name) {
+      return std::ranges::any_of(headers,
+                                 [&](const auto& header) { return EqualsIgnoringCase(header.first, name); });
+    };
+    if (!named("Range")) {
+      Set(CURLOPT_ACCEPT_ENCODING, "");
+    } else if (!named("Accept-Encoding")) {
+      AddHeader("Accept-Encoding: identity");
     }
   }
 
@@ -115,13 +131,15 @@ class Exchange {
     if (!mHeaders) mHeaders.reset(head);
   }
 
+  // The announced length and the count received are both of the bytes on the wire, before decoding.
   void Append(ByteSpan piece) {
-    curl_off_t announced = 0;
+    curl_off_t announced = 0, received = 0;
     curl_easy_getinfo(mEasy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    curl_easy_getinfo(mEasy.get(), CURLINFO_SIZE_DOWNLOAD_T, &received);
     Bytes& body = *mTransfer->response.body;
     body.reserve(std::clamp<curl_off_t>(announced, 0, kMaxReserve));
     body.insert(body.end(), piece.begin(), piece.end());
-    if (announced > 0) mTransfer->progress = std::min(1.0f, static_cast<float>(body.size()) / announced);
+    if (announced > 0) mTransfer->progress = std::min(1.0f, static_cast<float>(received) / announced);
   }
 
   static size_t Receive(char* data, size_t, size_t size, void* self) {
