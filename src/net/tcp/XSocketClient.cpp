@@ -17,7 +17,7 @@ void XSocketClient::Send(std::shared_ptr<XProtoBufWriter> tcpWriter) {
     throw Engine::InvalidOperationError(Engine::Concat(
         "the XProtoBufWriter ", problem, "; a writer is sent once, so make one for each message"));
   };
-  if (writer.IsDisposed()) refuse("has been sent already");
+  if (writer.IsDisposed()) refuse("has been sent or disposed already");
   if (mSendList.Contains(writer)) refuse("is waiting to be sent already");
   mSendList.Add(std::move(tcpWriter));
 }
