@@ -240,7 +240,8 @@ TEST_F(TcpThread, AWriterIsSentOnce) {
   RunFrames();
   EXPECT_EQ(peer.Receive(3), "\0\1a"s);
   EXPECT_THAT(TakeErrors(), ElementsAre());
-  EXPECT_THAT(ErrorOf("Net.TcpSend(7, writer)"), HasSubstr("the XProtoBufWriter has been sent or disposed already"));
+  EXPECT_THAT(ErrorOf("Net.TcpSend(7, writer)"),
+              HasSubstr("the XProtoBufWriter has been sent or disposed already"));
   EXPECT_THAT(ErrorOf("Net.TcpSend(7, nil)"), HasSubstr("the writer"));
 
   // One that was dropped with its connection never went out, and may go with the next.
