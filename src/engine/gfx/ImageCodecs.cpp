@@ -1,5 +1,7 @@
 #include <csetjmp>
 #include <cstdio>
+#include <span>
+#include <vector>
 
 #include <jpeglib.h>
 #include <png.h>
@@ -67,6 +69,15 @@ JSAMPROW RowFromTop(Image& image, size_t row) {
   return image.Data().data() + (image.Height() - 1 - row) * image.Width() * image.BytesPerPixel();
 }
 
+// Cyan, magenta, yellow and black, 8 bits each, as light: what the ink of a colour and the black leave of it.
+// Adobe's marker says that the samples are inverted, as its programs write them: 255 for no ink.
+void InkToLight(std::span<const JSAMPLE> ink, JSAMPROW light, bool inverted) {
+  for (size_t at = 0; at < ink.size(); at += 4, light += 3) {
+    const auto left = [&](size_t channel) { return inverted ? ink[at + channel] : 255 - ink[at + channel]; };
+    for (size_t channel = 0; channel < 3; ++channel) light[channel] = (left(channel) * left(3) + 127) / 255;
+  }
+}
+
 Image DecodeJpg(ByteSpan file) {
   JpegErrors errors;
   jpeg_decompress_struct jpeg{.err = &errors};
@@ -77,12 +88,21 @@ Image DecodeJpg(ByteSpan file) {
     jpeg_read_header(&jpeg, true);
   });
   Image image = NewDecoded(jpeg.image_width, jpeg.image_height, TextureFormat::RGB24);
-  jpeg.out_color_space = JCS_RGB;
+  // The library gives YCCK as CMYK, and neither as RGB.
+  const bool ink = jpeg.jpeg_color_space == JCS_CMYK || jpeg.jpeg_color_space == JCS_YCCK;
+  jpeg.out_color_space = ink ? JCS_CMYK : JCS_RGB;
+  std::vector<JSAMPLE> inkRow(ink ? jpeg.image_width * 4 : 0);
   errors.Run([&] {
     jpeg_start_decompress(&jpeg);
     while (jpeg.output_scanline < jpeg.output_height) {
       JSAMPROW row = RowFromTop(image, jpeg.output_scanline);
-      jpeg_read_scanlines(&jpeg, &row, 1);
+      if (!ink) {
+        jpeg_read_scanlines(&jpeg, &row, 1);
+        continue;
+      }
+      JSAMPROW inkSamples = inkRow.data();
+      jpeg_read_scanlines(&jpeg, &inkSamples, 1);
+      InkToLight(inkRow, row, jpeg.saw_Adobe_marker);
     }
   });
   return image;

@@ -3,6 +3,7 @@
 #include "engine/assets/AssetKind.h"
 #include "engine/assets/AssetSources.h"
 #include "engine/assets/BuiltinAssets.h"
+#include "engine/base/Files.h"
 #include "engine/gfx/SpriteAtlas.h"
 #include "engine/host/Screen.h"
 #include "support/PixelTest.h"
@@ -62,6 +63,30 @@ TEST(ImageTest, DamagedAndHugePicturesAreRefused) {
   wideJpg[AsText(jpg).find("\xFF\xC0") + 7] = 0xF0;
   for (const Bytes& file : {widePng, wideJpg})
     EXPECT_THAT([&] { Image::Decode(file); }, ThrowsMessage<FormatError>(HasSubstr("outside 1 to 8192")));
+}
+
+// One of the files that other tools wrote, described in pictures/README.md.
+Bytes PictureFile(std::string_view name) {
+  return ReadFile((SourcePath("tests/engine/gfx/pictures") / name).string());
+}
+
+TEST(ImageTest, InkAndProgressiveFilesGiveTheConvertersPixels) {
+  const std::pair<const char*, const char*> kFiles[] = {
+      {"cmyk-adobe-inverted.jpg", "cmyk-adobe-inverted.png"},
+      {"cmyk-no-marker.jpg", "cmyk-no-marker.png"},
+      {"ycck-adobe-inverted.jpg", "ycck-adobe-inverted.png"},
+      {"progressive.jpg", "progressive.png"}};
+  for (const auto& [file, reference] : kFiles) {
+    SCOPED_TRACE(file);
+    const Image ours = Image::Decode(PictureFile(file)), theirs = Image::Decode(PictureFile(reference));
+    ASSERT_EQ(ours.Format(), TextureFormat::RGB24);
+    ASSERT_EQ(theirs.Format(), TextureFormat::RGB24);
+    ASSERT_EQ(std::pair(ours.Width(), ours.Height()), std::pair(theirs.Width(), theirs.Height()));
+    int worst = 0;
+    for (size_t at = 0; at < ours.Data().size(); ++at)
+      worst = std::max(worst, std::abs(ours.Data()[at] - theirs.Data()[at]));
+    EXPECT_LE(worst, 1);
+  }
 }
 
 TEST_F(PictureAssetsTest, ACompressedPictureIsDrawn) {
