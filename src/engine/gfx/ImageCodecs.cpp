@@ -49,9 +49,10 @@ struct JpegErrors : jpeg_error_mgr {
       self.format_message(codec, self.text);
       std::longjmp(self.exit, 1);
     };
-    // By itself the library would fill the rest of a cut-off file with grey.
-    emit_message = [](j_common_ptr codec, int) {
-      if (codec->err->msg_code == JWRN_JPEG_EOF) codec->err->error_exit(codec);
+    // By itself the library would fill what is missing with grey and go on, scan after scan.
+    emit_message = [](j_common_ptr codec, int level) {
+      const int code = codec->err->msg_code;
+      if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER)) codec->err->error_exit(codec);
     };
   }
 
@@ -61,12 +62,26 @@ struct JpegErrors : jpeg_error_mgr {
     calls();
   }
 
+  // For a fault that the library does not know as one, told in `text`.
+  [[noreturn]] void Stop() { std::longjmp(exit, 1); }
+
   std::jmp_buf exit;
   char text[JMSG_LENGTH_MAX] = "";
 };
 
 JSAMPROW RowFromTop(Image& image, size_t row) {
   return image.Data().data() + (image.Height() - 1 - row) * image.Width() * image.BytesPerPixel();
+}
+
+// Each scan of a progressive file walks the whole picture again, and a scan can take a few bytes, so a small
+// file could keep the decoder busy for minutes. Encoders write about ten.
+constexpr int kMostScans = 100;
+
+void CountScans(j_common_ptr codec) {
+  if (reinterpret_cast<j_decompress_ptr>(codec)->input_scan_number <= kMostScans) return;
+  auto& errors = *static_cast<JpegErrors*>(codec->err);
+  std::snprintf(errors.text, sizeof errors.text, "it has more than %d scans", kMostScans);
+  errors.Stop();
 }
 
 // Cyan, magenta, yellow and black, 8 bits each, as light: what the ink of a colour and the black leave of it.
@@ -80,10 +95,12 @@ void InkToLight(std::span<const JSAMPLE> ink, JSAMPROW light, bool inverted) {
 
 Image DecodeJpg(ByteSpan file) {
   JpegErrors errors;
+  jpeg_progress_mgr progress{.progress_monitor = CountScans};
   jpeg_decompress_struct jpeg{.err = &errors};
   const ScopeExit free([&] { jpeg_destroy_decompress(&jpeg); });
   errors.Run([&] {
     jpeg_create_decompress(&jpeg);
+    jpeg.progress = &progress;
     jpeg_mem_src(&jpeg, file.data(), file.size());
     jpeg_read_header(&jpeg, true);
   });
