@@ -1,5 +1,7 @@
 #include <csetjmp>
 #include <cstdio>
+#include <span>
+#include <vector>
 
 #include <jpeglib.h>
 #include <png.h>
@@ -47,9 +49,10 @@ struct JpegErrors : jpeg_error_mgr {
       self.format_message(codec, self.text);
       std::longjmp(self.exit, 1);
     };
-    // By itself the library would fill the rest of a cut-off file with grey.
-    emit_message = [](j_common_ptr codec, int) {
-      if (codec->err->msg_code == JWRN_JPEG_EOF) codec->err->error_exit(codec);
+    // By itself the library would fill what is missing with grey and go on, scan after scan.
+    emit_message = [](j_common_ptr codec, int level) {
+      const int code = codec->err->msg_code;
+      if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER)) codec->err->error_exit(codec);
     };
   }
 
@@ -59,6 +62,9 @@ struct JpegErrors : jpeg_error_mgr {
     calls();
   }
 
+  // For a fault that the library does not know as one, told in `text`.
+  [[noreturn]] void Stop() { std::longjmp(exit, 1); }
+
   std::jmp_buf exit;
   char text[JMSG_LENGTH_MAX] = "";
 };
@@ -67,22 +73,53 @@ JSAMPROW RowFromTop(Image& image, size_t row) {
   return image.Data().data() + (image.Height() - 1 - row) * image.Width() * image.BytesPerPixel();
 }
 
+// Each scan of a progressive file walks the whole picture again, and a scan can take a few bytes, so a small
+// file could keep the decoder busy for minutes. Encoders write about ten.
+constexpr int kMostScans = 100;
+
+void CountScans(j_common_ptr codec) {
+  if (reinterpret_cast<j_decompress_ptr>(codec)->input_scan_number <= kMostScans) return;
+  auto& errors = *static_cast<JpegErrors*>(codec->err);
+  std::snprintf(errors.text, sizeof errors.text, "it has more than %d scans", kMostScans);
+  errors.Stop();
+}
+
+// Cyan, magenta, yellow and black, 8 bits each, as light: what the ink of a colour and the black leave of it.
+// Adobe's marker says that the samples are inverted, as its programs write them: 255 for no ink.
+void InkToLight(std::span<const JSAMPLE> ink, JSAMPROW light, bool inverted) {
+  for (size_t at = 0; at < ink.size(); at += 4, light += 3) {
+    const auto left = [&](size_t channel) { return inverted ? ink[at + channel] : 255 - ink[at + channel]; };
+    for (size_t channel = 0; channel < 3; ++channel) light[channel] = (left(channel) * left(3) + 127) / 255;
+  }
+}
+
 Image DecodeJpg(ByteSpan file) {
   JpegErrors errors;
+  jpeg_progress_mgr progress{.progress_monitor = CountScans};
   jpeg_decompress_struct jpeg{.err = &errors};
   const ScopeExit free([&] { jpeg_destroy_decompress(&jpeg); });
   errors.Run([&] {
     jpeg_create_decompress(&jpeg);
+    jpeg.progress = &progress;
     jpeg_mem_src(&jpeg, file.data(), file.size());
     jpeg_read_header(&jpeg, true);
   });
   Image image = NewDecoded(jpeg.image_width, jpeg.image_height, TextureFormat::RGB24);
-  jpeg.out_color_space = JCS_RGB;
+  // The library gives YCCK as CMYK, and neither as RGB.
+  const bool ink = jpeg.jpeg_color_space == JCS_CMYK || jpeg.jpeg_color_space == JCS_YCCK;
+  jpeg.out_color_space = ink ? JCS_CMYK : JCS_RGB;
+  std::vector<JSAMPLE> inkRow(ink ? jpeg.image_width * 4 : 0);
   errors.Run([&] {
     jpeg_start_decompress(&jpeg);
     while (jpeg.output_scanline < jpeg.output_height) {
       JSAMPROW row = RowFromTop(image, jpeg.output_scanline);
-      jpeg_read_scanlines(&jpeg, &row, 1);
+      if (!ink) {
+        jpeg_read_scanlines(&jpeg, &row, 1);
+        continue;
+      }
+      JSAMPROW inkSamples = inkRow.data();
+      jpeg_read_scanlines(&jpeg, &inkSamples, 1);
+      InkToLight(inkRow, row, jpeg.saw_Adobe_marker);
     }
   });
   return image;

@@ -1,10 +1,13 @@
 #include <zlib.h>
 
+#include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetKind.h"
 #include "engine/assets/AssetSources.h"
 #include "engine/assets/BuiltinAssets.h"
+#include "engine/base/Files.h"
 #include "engine/gfx/SpriteAtlas.h"
 #include "engine/host/Screen.h"
+#include "engine/script/Convert.h"
 #include "support/PixelTest.h"
 
 namespace {
@@ -62,6 +65,77 @@ TEST(ImageTest, DamagedAndHugePicturesAreRefused) {
   wideJpg[AsText(jpg).find("\xFF\xC0") + 7] = 0xF0;
   for (const Bytes& file : {widePng, wideJpg})
     EXPECT_THAT([&] { Image::Decode(file); }, ThrowsMessage<FormatError>(HasSubstr("outside 1 to 8192")));
+}
+
+// One of the files that other tools wrote, described in pictures/README.md.
+Bytes PictureFile(std::string_view name) {
+  return ReadFile((SourcePath("tests/engine/gfx/pictures") / name).string());
+}
+
+Bytes HostileJpeg() { return ReadFile(HostileInput("jpeg-3000-empty-scans.jpg").string()); }
+
+TEST(ImageTest, InkAndProgressiveFilesGiveTheConvertersPixels) {
+  const std::pair<const char*, const char*> kFiles[] = {
+      {"cmyk-adobe-inverted.jpg", "cmyk-adobe-inverted.png"},
+      {"cmyk-no-marker.jpg", "cmyk-no-marker.png"},
+      {"ycck-adobe-inverted.jpg", "ycck-adobe-inverted.png"},
+      {"progressive.jpg", "progressive.png"}};
+  for (const auto& [file, reference] : kFiles) {
+    SCOPED_TRACE(file);
+    const Image ours = Image::Decode(PictureFile(file)), theirs = Image::Decode(PictureFile(reference));
+    ASSERT_EQ(ours.Format(), TextureFormat::RGB24);
+    ASSERT_EQ(theirs.Format(), TextureFormat::RGB24);
+    ASSERT_EQ(std::pair(ours.Width(), ours.Height()), std::pair(theirs.Width(), theirs.Height()));
+    int worst = 0;
+    for (size_t at = 0; at < ours.Data().size(); ++at)
+      worst = std::max(worst, std::abs(ours.Data()[at] - theirs.Data()[at]));
+    EXPECT_LE(worst, 1);
+  }
+}
+
+// Where the coded data of the scan whose marker stands at `scan` ends: inside it, a 0xFF byte is followed by
+// 0 or by a restart marker.
+size_t ScanEnd(const Bytes& file, size_t scan) {
+  size_t at = scan + 2 + (file[scan + 2] << 8 | file[scan + 3]);
+  while (at + 1 < file.size() && !(file[at] == 0xFF && file[at + 1] != 0 && (file[at + 1] & 0xF8) != 0xD0))
+    ++at;
+  return at;
+}
+
+// The second scan, with the tables before it, repeated: the library takes the file with a warning.
+Bytes WithSecondScanRepeated(const Bytes& file, int times) {
+  const auto scanAfter = [&](size_t at) { return AsText(file).find("\xFF\xDA", at); };
+  const size_t start = ScanEnd(file, scanAfter(0)), end = ScanEnd(file, scanAfter(start));
+  Bytes repeated(file.begin(), file.begin() + end);
+  for (int time = 0; time < times; ++time)
+    repeated.insert(repeated.end(), file.begin() + start, file.begin() + end);
+  repeated.insert(repeated.end(), file.begin() + end, file.end());
+  return repeated;
+}
+
+TEST(ImageTest, AProgressiveFileOfFarMoreScansThanEncodersWriteIsDamaged) {
+  const Bytes file = PictureFile("progressive.jpg");
+  const Image picture = Image::Decode(file);
+  EXPECT_TRUE(std::ranges::equal(Image::Decode(WithSecondScanRepeated(file, 90)).Data(), picture.Data()));
+  EXPECT_THAT([&] { Image::Decode(WithSecondScanRepeated(file, 91)); },
+              ThrowsMessage<FormatError>(HasSubstr("damaged JPG: it has more than 100 scans")));
+  // Three thousand scans, of which each is cut short.
+  EXPECT_THAT([] { Image::Decode(HostileJpeg()); },
+              ThrowsMessage<FormatError>(HasSubstr("damaged JPG: Corrupt JPEG data: premature end")));
+}
+
+TEST_F(PictureAssetsTest, AJpegOfEmptyScansIsDamagedAsATextureAndAsABundlesAsset) {
+  const Bytes hostile = HostileJpeg();
+  Lua().Globals().Set("bytes", AsText(hostile));
+  EXPECT_THAT(ErrorOf("Engine.ImageTexture.Decode(bytes)"), HasSubstr("damaged JPG"));
+
+  BundleWriter writer;
+  writer.Add({"Map/Ground.jpg", hostile});
+  const Bytes bundled = writer.Finish();
+  const auto bundle = AssetBundle::Open([&] { return std::make_shared<MemoryBundleStream>(bundled); }, "map");
+  ASSERT_TRUE(bundle);
+  EXPECT_FALSE(bundle->Load<Texture>("Ground"));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("damaged JPG")));
 }
 
 TEST_F(PictureAssetsTest, ACompressedPictureIsDrawn) {

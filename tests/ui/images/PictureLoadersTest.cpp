@@ -1,6 +1,7 @@
 #include "engine/base/Encoding.h"
 #include "engine/base/Files.h"
 #include "engine/host/Platform.h"
+#include "engine/script/Convert.h"
 #include "support/PixelTest.h"
 #include "support/ScriptedLoader.h"
 #include "support/UITest.h"
@@ -62,6 +63,15 @@ TEST_F(PictureLoaders, AFileReplacesThePictureOnlyWhenItDecodes) {
   RunFrames(2);
   EXPECT_FALSE(own || texture);
   EXPECT_TRUE(shared);
+}
+
+TEST_F(PictureLoaders, AJpegOfEmptyScansIsDamaged) {
+  const std::string path = HostileInput("jpeg-3000-empty-scans.jpg").string();
+  LoadFile(path);
+  EXPECT_EQ(TakeTold(), "false;");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("damaged JPG")));
+  Lua().Globals().Set("bytes", AsText(ReadFile(path)));
+  EXPECT_THAT(ErrorOf("web:LoadImageFromBytes(bytes)"), HasSubstr("damaged JPG"));
 }
 
 TEST_F(PictureLoaders, SlicesAndSkipsARepeatedText) {
