@@ -134,6 +134,20 @@ TEST_F(Xml, ReadsAttributesAndGroups) {
                 {"X.CreateElement(doc, root, 'a><b')", "name"}});
 }
 
+// Siblings of one name each read the children of them all, so these few hundred bytes would make millions
+// of groups.
+TEST_F(Xml, GroupsThatGrowWithoutBoundAreRefused) {
+  for (const char* name : {"xml-groups-nested-20.xml", "xml-groups-nested-24.xml", "xml-groups-found.xml"}) {
+    Eval(Concat("path = '", Testing::HostileInput(name).string(), "'"));
+    EXPECT_THAT(ErrorOf("g = {} X.ReadXmlGroup(g, X.XmlOpen(path, false), '', 0)"), HasSubstr("groups"))
+        << name;
+    EXPECT_EQ(Eval("return #g"), "0") << name;
+  }
+  // Such siblings that nest a few levels are read.
+  Eval("doc = X.XmlOpen('<r>' .. ('<a><b/></a>'):rep(3) .. '<a><a><b/></a><a/></a></r>', true)");
+  EXPECT_EQ(Eval("g = {} X.ReadXmlGroup(g, doc, '', 0) return #g[1].childGroup[4].childGroup"), "5");
+}
+
 TEST_F(Xml, OpensAndSavesWithoutRaising) {
   ExpectResults({{"X.XmlOpen(nil, false) == nil, X.XmlOpen(dir .. 'none', false) == nil", "true true"},
                  {"X.XmlOpen('<a>', true) or X.XmlOpen('<a/><b/>', true) or X.XmlOpen(('<a>'):rep(1e5) .. "

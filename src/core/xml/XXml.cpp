@@ -11,6 +11,10 @@ namespace {
 
 using namespace Engine;
 
+// Siblings of one name each read the children of them all, so the groups double with each level at which
+// such siblings nest: 234 crafted bytes make millions. Real files stay within a few groups for each element.
+constexpr size_t kMaxGroupsPerElement = 100;
+
 XXmlGroup& AppendGroup(XXmlGroup::List& groups, std::string path, const XmlNode& node) {
   XXmlGroup& group = *groups.emplace_back(std::make_shared<XXmlGroup>());
   group.Create(std::move(path), node.Name(), node.Attribute(XXml::XML_VAL_FIELD_NAME));
@@ -22,6 +26,21 @@ void AppendTree(XXmlGroup::List& groups, const XmlNode& doc, std::string path, c
   XXmlGroup& group = AppendGroup(groups, std::move(path), node);
   if (!group.strVal || isForceChild) {
     XXml::ReadMultiGroup(group.childGroup.emplace(), doc, group.xpath, node, isForceChild);
+  }
+}
+
+// `groupsLeft` is shared by the whole read.
+void ReadGroupsByPath(XXmlGroup::List& groupList, const XmlNode& doc, const std::string& xpath, int index,
+                      size_t& groupsLeft) {
+  const auto nodes = doc.Select(index <= 0 ? xpath + "/*" : Concat(xpath, '[', index, "]/*"));
+  if (nodes.size() > groupsLeft) {
+    throw FormatError(Concat("the XML makes more than ", kMaxGroupsPerElement,
+                             " groups for each element: siblings of one name nest too deeply"));
+  }
+  groupsLeft -= nodes.size();
+  for (const auto& node : nodes) {
+    XXmlGroup& group = AppendGroup(groupList, xpath + '/' + node->Name(), *node);
+    if (!group.strVal) ReadGroupsByPath(group.childGroup.emplace(), doc, group.xpath, 0, groupsLeft);
   }
 }
 
@@ -75,10 +94,10 @@ int XXml::XmlGetNodeAttribInt(const XmlNode& node, const std::string& attrib, in
 }
 
 void XXml::ReadXmlGroup(XXmlGroup::List& groupList, const XmlNode& doc, const std::string& xpath, int index) {
-  for (const auto& node : doc.Select(index <= 0 ? xpath + "/*" : Concat(xpath, '[', index, "]/*"))) {
-    XXmlGroup& group = AppendGroup(groupList, xpath + '/' + node->Name(), *node);
-    if (!group.strVal) ReadXmlGroup(group.childGroup.emplace(), doc, group.xpath, 0);
-  }
+  size_t groupsLeft = kMaxGroupsPerElement * doc.ElementCount();
+  XXmlGroup::List groups;
+  ReadGroupsByPath(groups, doc, xpath, index, groupsLeft);
+  groupList.insert(groupList.end(), groups.begin(), groups.end());
 }
 
 void XXml::ReadXmlMultiGroup(XXmlGroup::List& groupList, const XmlNode& doc, const std::string& xpath,

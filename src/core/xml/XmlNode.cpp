@@ -28,6 +28,14 @@ struct DepthCheck : pugi::xml_tree_walker {
   bool for_each(pugi::xml_node&) override { return depth() < kMaxDepth; }
 };
 
+struct ElementCounter : pugi::xml_tree_walker {
+  bool for_each(pugi::xml_node& node) override {
+    count += node.type() == pugi::node_element;
+    return true;
+  }
+  size_t count = 0;
+};
+
 void CheckShape(pugi::xml_document& tree) {
   const auto isElement = [](pugi::xml_node node) { return node.type() == pugi::node_element; };
   if (std::count_if(tree.begin(), tree.end(), isElement) != 1)
@@ -116,6 +124,12 @@ std::vector<XmlNode::Ptr> XmlNode::Select(const std::string& xpath) const {
 
 bool XmlNode::SharesDocumentWith(const XmlNode& other) const {
   return mPlace->document == other.mPlace->document;
+}
+
+size_t XmlNode::ElementCount() const {
+  ElementCounter counter;
+  mPlace->document->tree.traverse(counter);
+  return counter.count;
 }
 
 void XmlNode::SetAttribute(const std::string& name, const std::string& value) {

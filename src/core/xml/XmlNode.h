@@ -29,6 +29,8 @@ class XmlNode {
   // In document order. A FormatError for a bad expression.
   std::vector<Ptr> Select(const std::string& xpath) const;
   bool SharesDocumentWith(const XmlNode& other) const;
+  // Of the whole document, whichever node is asked.
+  size_t ElementCount() const;
 
   void SetAttribute(const std::string& name, const std::string& value);
   Ptr AppendElement(const std::string& name);
