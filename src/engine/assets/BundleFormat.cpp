@@ -12,8 +12,12 @@ static_assert(std::endian::native == std::endian::little);
 
 constexpr std::string_view kMagic = "TOLVOBDL";
 constexpr size_t kHeaderSize = kMagic.size() + 2 * kBundleVersion.size() + 2 * sizeof(uint32_t);
-// What one asset may unpack to.
+// What one asset, and all of a bundle's assets together, may unpack to. Loading them all holds that much.
 constexpr uint64_t kMaxAssetSize = 1 << 30;
+constexpr uint64_t kMaxBundleSize = 1 << 30;
+// A frame is made of blocks, each of which unpacks to at most 128 KiB and takes at least 4 bytes: a size
+// claimed beyond this is a lie that would have us allocate before the payload is found short.
+constexpr uint64_t kMaxExpansion = (128 << 10) / 4;
 
 uint32_t Checksum(ByteSpan bytes) { return crc32_z(0, bytes.data(), bytes.size()); }
 
@@ -66,6 +70,7 @@ std::vector<BundleEntry> ReadBundleIndex(BundleStream& stream) {
   const uint64_t length = stream.Length();
   std::vector<BundleEntry> entries;
   uint64_t offset = payloadStart;
+  uint64_t unpackedSize = 0;
   for (Cursor index(bytes); !index.IsAtEnd();) {
     BundleEntry& entry = entries.emplace_back();
     uint32_t pathSize;
@@ -74,11 +79,14 @@ std::vector<BundleEntry> ReadBundleIndex(BundleStream& stream) {
     entry.path = index.Take(pathSize);
     entry.offset = std::exchange(offset, offset + entry.storedSize);
     if (offset > length) throw EndOfStreamError("the bundle ends too early");
-    if (entry.whole >= entries.size() || entries[entry.whole].whole != entry.whole ||
-        uint64_t{entry.settingsSize} + entry.size > kMaxAssetSize) {
+    const uint64_t size = uint64_t{entry.settingsSize} + entry.size;
+    unpackedSize += size;
+    if (entry.whole >= entries.size() || entries[entry.whole].whole != entry.whole || size > kMaxAssetSize ||
+        size > kMaxExpansion * entry.storedSize) {
       throw FormatError("the index is damaged");
     }
   }
+  if (unpackedSize > kMaxBundleSize) throw FormatError("its assets claim more than 1 GiB together");
   return entries;
 }
 
@@ -100,6 +108,9 @@ void BundleWriter::Add(const AssetFile& file, const std::vector<std::string>& me
   Bytes plain = file.bytes;
   Append(plain, AsBytes(file.settings));
   if (plain.size() > kMaxAssetSize) throw RangeError(file.path + ": an asset may not exceed 1 GiB");
+  if (mUnpackedSize + plain.size() > kMaxBundleSize)
+    throw RangeError(file.path + ": the assets of a bundle may not exceed 1 GiB together");
+  mUnpackedSize += plain.size();
   Bytes stored(ZSTD_compressBound(plain.size()));
   const size_t storedSize =
       ZSTD_compress(stored.data(), stored.size(), plain.data(), plain.size(), ZSTD_CLEVEL_DEFAULT);

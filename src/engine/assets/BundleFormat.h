@@ -36,6 +36,7 @@ class BundleWriter {
  private:
   std::vector<BundleEntry> mEntries;
   Bytes mPayloads;
+  uint64_t mUnpackedSize = 0;
 };
 
 }  // namespace Engine

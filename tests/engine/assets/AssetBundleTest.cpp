@@ -1,3 +1,5 @@
+#include <zlib.h>
+
 #include "engine/assets/BuiltinAssets.h"
 #include "engine/assets/BundleRequests.h"
 #include "engine/assets/SceneAsset.h"
@@ -72,6 +74,24 @@ TEST_F(AssetBundles, NoCutAndNoChangedByteGoesUnnoticed) {
     EXPECT_TRUE(!bundle || bundle->LoadAll<TextAsset>().size() == 1) << at;
     EXPECT_EQ(TakeErrors().size(), 2u) << at;
   }
+}
+
+// Sizes that the stored bytes could hold, but that would leave gigabytes alive once every asset is loaded;
+// and a size that they could not hold, which would be allocated before the payload is found short.
+TEST_F(AssetBundles, SizesBeyondWhatABundleMayHoldDamageItsIndex) {
+  EXPECT_FALSE(Open(ReadFile(Testing::HostileInput("bundle-three-text-assets-of-1GiB.jet").string())));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("more than 1 GiB together")));
+
+  Bytes bundle = Build({{"a/One.txt", "one"}});
+  constexpr size_t kIndexStart = 38, kSizeInIndex = 16;
+  const uint32_t size = 64 << 20;
+  std::memcpy(&bundle[kIndexStart + kSizeInIndex], &size, sizeof size);
+  uint32_t indexSize;
+  std::memcpy(&indexSize, &bundle[kIndexStart - 8], sizeof indexSize);
+  const uint32_t checksum = crc32_z(0, &bundle[kIndexStart], indexSize);
+  std::memcpy(&bundle[kIndexStart - 4], &checksum, sizeof checksum);
+  EXPECT_FALSE(Open(bundle));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("the index is damaged")));
 }
 
 TEST_F(AssetBundles, ReferencesLeadIntoOpenBundlesAndToBuiltinAssets) {
