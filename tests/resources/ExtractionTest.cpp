@@ -1,6 +1,9 @@
+#include <sys/resource.h>
+
 #include "ResourceTest.h"
 #include "engine/assets/AssetSources.h"
 #include "engine/base/Strings.h"
+#include "engine/base/ZipArchive.h"
 #include "engine/host/Platform.h"
 #include "pack/ZipWriter.h"
 #include "resources/files/XDataJson.h"
@@ -143,6 +146,32 @@ TEST_F(ExtractionThreads, AZipIsReportedElevenNamesAFrameAndStaysInItsFolder) {
   EXPECT_EQ(scratch.Read("out/Top/Kept"), "old");
   EXPECT_FALSE(Exists("Escape") || Exists("out/Absolute") || Exists("out/+Link"));
   EXPECT_EQ(TakeErrors().size(), 3u);
+}
+
+// 3.5 KB that unpack to 3 GiB: too much to read whole, and more than the room for one file that the test
+// leaves the process. An entry that holds more than it states is damaged, whatever the room.
+TEST_F(ExtractionThreads, AZipEntryThatUnpacksToMoreThanThereIsRoomForIsRefused) {
+  Start();
+  const std::string bomb = Testing::HostileInput("zip-entry-expands-to-3GiB.zip").string();
+  EXPECT_THAT([&] { ZipArchive(bomb).Read("zeros.bin"); }, ThrowsMessage<IoError>(HasSubstr("1 GiB")));
+
+  WriteZip("liar.zip", {"Liar"});
+  std::string liar = scratch.Read("liar.zip");
+  for (const auto& [header, sizeAt] : {std::pair("PK\3\4", 22), {"PK\1\2", 24}})
+    liar.replace(liar.find(header) + sizeAt, 4, std::string("\1\0\0\0", 4));
+  scratch.Write("liar.zip", liar);
+
+  rlimit limit;
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit lowered{.rlim_cur = 1 << 30, .rlim_max = limit.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &lowered);
+  for (const auto& [zip, reason] : {std::pair(bomb, "room"), {scratch.Path("liar.zip"), "stated size"}}) {
+    EXPECT_EQ(RunToEnd(Concat("Util.ExtractZipFile('", zip, "', root .. 'out', true, heard, onEnd)")),
+              zip + " false");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(reason)));
+  }
+  setrlimit(RLIMIT_FSIZE, &limit);
+  EXPECT_TRUE(std::filesystem::is_empty(scratch.Path("out")));
 }
 
 TEST_F(ExtractionThreads, ABadZipFailsWithoutLeavingAFileAndASecondRunReplacesTheFirst) {

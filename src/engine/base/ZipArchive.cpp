@@ -10,6 +10,9 @@
 namespace Engine {
 namespace {
 
+// As much as one asset of a bundle may unpack to.
+constexpr uint64_t kMaxWholeSize = 1 << 30;
+
 zip* Open(std::string_view path) {
   int code = 0;
   if (zip* archive = zip_open(CheckedPath(path).c_str(), ZIP_RDONLY, &code)) return archive;
@@ -46,22 +49,35 @@ bool ZipArchive::IsLink(const std::string& name) const {
   return system == ZIP_OPSYS_UNIX && S_ISLNK(attributes >> 16);
 }
 
+uint64_t ZipArchive::Size(std::string_view name) const {
+  if (!Contains(name)) Fail(name, "there is no such entry");
+  zip_stat_t stat;
+  if (zip_stat(mArchive.get(), std::string(name).c_str(), 0, &stat) != 0)
+    Fail(name, zip_strerror(mArchive.get()));
+  if (!(stat.valid & ZIP_STAT_SIZE)) Fail(name, "its size is not stated");
+  return stat.size;
+}
+
 Bytes ZipArchive::Read(std::string_view name) const {
+  // A few KiB can state, and hold, gigabytes.
+  if (Size(name) > kMaxWholeSize) Fail(name, "it unpacks to more than 1 GiB");
   Bytes bytes;
   Read(name, [&](ByteSpan piece) { bytes.insert(bytes.end(), piece.begin(), piece.end()); });
   return bytes;
 }
 
 void ZipArchive::Read(std::string_view name, const std::function<void(ByteSpan)>& take) const {
-  if (!Contains(name)) Fail(name, "there is no such entry");
+  const uint64_t size = Size(name);
   const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(
       zip_fopen(mArchive.get(), std::string(name).c_str(), 0), zip_fclose);
   if (!entry) Fail(name, zip_strerror(mArchive.get()));
 
   // The stated size may lie, and the checksum is only tested by reading on to the end.
   std::array<uint8_t, 65536> piece;
+  uint64_t done = 0;
   while (const zip_int64_t count = zip_fread(entry.get(), piece.data(), piece.size())) {
     if (count < 0) Fail(name, zip_file_strerror(entry.get()));
+    if ((done += count) > size) Fail(name, "it holds more than its stated size");
     take(ByteSpan(piece).first(count));
   }
 }

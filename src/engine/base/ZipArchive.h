@@ -18,7 +18,10 @@ class ZipArchive {
   // In the archive's order. A folder's name ends with "/". Names are as stored, so they may hold "..".
   std::vector<std::string> Names() const;
   bool Contains(std::string_view name) const;
-  // Checked against the entry's checksum.
+  // What the entry states that it unpacks to. Reading never gives more.
+  uint64_t Size(std::string_view name) const;
+  // Checked against the entry's checksum. An entry of more than 1 GiB, as much as one asset of a bundle may
+  // hold, is refused before it is read.
   Bytes Read(std::string_view name) const;
   // The same piece by piece; a wrong checksum shows only after the last.
   void Read(std::string_view name, const std::function<void(ByteSpan)>& take) const;
