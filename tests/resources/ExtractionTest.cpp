@@ -71,8 +71,10 @@ TEST_P(ExtractionThreadsOn, ScriptsAreExtractedOnceAndACutFileAgain) {
 TEST_P(ExtractionThreadsOn, TheOnDemandListCanRunTwiceAndRefusesNamesThatLeave) {
   StartOn(GetParam());
   Eval("Json.extracts[2] = XFrameWork.XDataJsonFileInfo.New() Json.extracts[2].name = 'g/../../x'");
-  EXPECT_EQ(Extract(false), Concat("1 2 ", XDataFile::BundleName2DataName("notes.jet"), "; ", kFinished));
-  EXPECT_EQ(Extract(false), "2 2 finish: extract no file!; " + kFinished);
+  // The name that is refused counts as done, so that the progress reaches its total.
+  EXPECT_EQ(Extract(false),
+            Concat("1 2 ", XDataFile::BundleName2DataName("notes.jet"), "; 2 2 g/../../x; ", kFinished));
+  EXPECT_EQ(Extract(false), "1 2 g/../../x; 2 2 finish: extract no file!; " + kFinished);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("g/../../x"), HasSubstr("g/../../x")));
 
   Eval("Json.extracts[2].name = 'a/lost' Manager.Instance:ExtractResource(heard, heard, false)");

@@ -215,8 +215,16 @@ Task PackageExtraction::CopyFiles(bool isOnDemand) {
   });
 
   int copied = batch;
+  bool hasCopied = false;
   for (const auto& file : files) {
-    if (!file || IsExtracted(file->name) || !CheckStaysInside(file->name)) continue;
+    // A record that can never be copied counts as done, or the progress would never reach its total. One
+    // that is extracted already is passed over: the worker that this run may follow has counted it.
+    if (!file || !CheckStaysInside(file->name)) {
+      CountFile(file ? file->name : "");
+      if (run != mRun) co_return;
+      continue;
+    }
+    if (IsExtracted(file->name)) continue;
     const std::string name = file->name;
     const std::string source = XAppVariant::AppDataPath() + name;
     const std::string target = XAppVariant::AppUpdateDataPath() + name;
@@ -244,11 +252,12 @@ Task PackageExtraction::CopyFiles(bool isOnDemand) {
       co_return;
     }
     if (isWanted) MarkExtracted(name);
+    hasCopied |= isWanted;
     CountFile(name);
     if (run != mRun) co_return;
   }
 
-  if (isOnDemand && GetStatus().current == 0) {
+  if (isOnDemand && !hasCopied) {
     ChangeStatus([](Status& status) {
       status = {status.total, status.total, "finish: extract no file!", true};
     });
