@@ -139,13 +139,16 @@ TEST_F(Xml, ReadsAttributesAndGroups) {
 TEST_F(Xml, GroupsThatGrowWithoutBoundAreRefused) {
   for (const char* name : {"xml-groups-nested-20.xml", "xml-groups-nested-24.xml", "xml-groups-found.xml"}) {
     Eval(Concat("path = '", Testing::HostileInput(name).string(), "'"));
-    EXPECT_THAT(ErrorOf("g = {} X.ReadXmlGroup(g, X.XmlOpen(path, false), '', 0)"), HasSubstr("groups"))
+    EXPECT_THAT(ErrorOf("g = {} X.ReadXmlGroup(g, X.XmlOpen(path, false), '', 0)"),
+                HasSubstr("groups: siblings of one name"))
         << name;
     EXPECT_EQ(Eval("return #g"), "0") << name;
   }
-  // Such siblings that nest a few levels are read.
+  // Such siblings that nest a few levels are read, and so are many that share one path.
   Eval("doc = X.XmlOpen('<r>' .. ('<a><b/></a>'):rep(3) .. '<a><a><b/></a><a/></a></r>', true)");
   EXPECT_EQ(Eval("g = {} X.ReadXmlGroup(g, doc, '', 0) return #g[1].childGroup[4].childGroup"), "5");
+  Eval("doc = X.XmlOpen('<r>' .. ('<a>' .. ('<b/>'):rep(50000) .. '</a>'):rep(2) .. '</r>', true)");
+  EXPECT_EQ(Eval("g = {} X.ReadXmlGroup(g, doc, '', 0) return #g[1].childGroup[2].childGroup"), "100000");
 }
 
 TEST_F(Xml, OpensAndSavesWithoutRaising) {

@@ -12,8 +12,10 @@ namespace {
 using namespace Engine;
 
 // Siblings of one name each read the children of them all, so the groups double with each level at which
-// such siblings nest: 234 crafted bytes make millions. Real files stay within a few groups for each element.
+// such siblings nest: 234 crafted bytes make millions. Real files stay within a few groups for each element;
+// a million groups, the most that one read makes, hold about 250 MB.
 constexpr size_t kMaxGroupsPerElement = 100;
+constexpr size_t kMaxGroups = 1 << 20;
 
 XXmlGroup& AppendGroup(XXmlGroup::List& groups, std::string path, const XmlNode& node) {
   XXmlGroup& group = *groups.emplace_back(std::make_shared<XXmlGroup>());
@@ -29,20 +31,37 @@ void AppendTree(XXmlGroup::List& groups, const XmlNode& doc, std::string path, c
   }
 }
 
-// `groupsLeft` is shared by the whole read.
-void ReadGroupsByPath(XXmlGroup::List& groupList, const XmlNode& doc, const std::string& xpath, int index,
-                      size_t& groupsLeft) {
-  const auto nodes = doc.Select(index <= 0 ? xpath + "/*" : Concat(xpath, '[', index, "]/*"));
-  if (nodes.size() > groupsLeft) {
-    throw FormatError(Concat("the XML makes more than ", kMaxGroupsPerElement,
-                             " groups for each element: siblings of one name nest too deeply"));
+// One read of groups by path. A path selects the same nodes each time, and many groups share it.
+class GroupsByPath {
+ public:
+  explicit GroupsByPath(const XmlNode& doc)
+      : mDoc(doc), mLimit(std::min(kMaxGroupsPerElement * doc.ElementCount(), kMaxGroups)) {}
+
+  void Read(XXmlGroup::List& groupList, const std::string& xpath, int index) {
+    const auto& nodes = Select(index <= 0 ? xpath + "/*" : Concat(xpath, '[', index, "]/*"));
+    if (nodes.size() > mLimit - mGroups) {
+      throw FormatError(Concat("the XML makes more than ", mLimit,
+                               " groups: siblings of one name each read the children of them all"));
+    }
+    mGroups += nodes.size();
+    for (const auto& node : nodes) {
+      XXmlGroup& group = AppendGroup(groupList, xpath + '/' + node->Name(), *node);
+      if (!group.strVal) Read(group.childGroup.emplace(), group.xpath, 0);
+    }
   }
-  groupsLeft -= nodes.size();
-  for (const auto& node : nodes) {
-    XXmlGroup& group = AppendGroup(groupList, xpath + '/' + node->Name(), *node);
-    if (!group.strVal) ReadGroupsByPath(group.childGroup.emplace(), doc, group.xpath, 0, groupsLeft);
+
+ private:
+  const std::vector<XmlNode::Ptr>& Select(const std::string& path) {
+    auto [at, isNew] = mSelected.try_emplace(path);
+    if (isNew) at->second = mDoc.Select(path);
+    return at->second;
   }
-}
+
+  const XmlNode& mDoc;
+  const size_t mLimit;
+  size_t mGroups = 0;
+  std::unordered_map<std::string, std::vector<XmlNode::Ptr>> mSelected;
+};
 
 }  // namespace
 
@@ -94,9 +113,8 @@ int XXml::XmlGetNodeAttribInt(const XmlNode& node, const std::string& attrib, in
 }
 
 void XXml::ReadXmlGroup(XXmlGroup::List& groupList, const XmlNode& doc, const std::string& xpath, int index) {
-  size_t groupsLeft = kMaxGroupsPerElement * doc.ElementCount();
   XXmlGroup::List groups;
-  ReadGroupsByPath(groups, doc, xpath, index, groupsLeft);
+  GroupsByPath(doc).Read(groups, xpath, index);
   groupList.insert(groupList.end(), groups.begin(), groups.end());
 }
 
