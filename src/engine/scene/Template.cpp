@@ -93,8 +93,10 @@ class Template::Reader {
   Handle<SceneObject> Read(JsonValue json) {
     Build(json, nullptr, "");
     for (const auto& [component, fields] : mPending) {
-      ReadAt(Concat("object '", component->GetTransform()->Path(), "', ", component->GetClass().name),
-             [&] { ReadRecord(dynamic_cast<void*>(component), component->GetClass(), fields, mContext); });
+      ReadAt(Concat("object '", component->GetTransform()->Path(), "', ", component->GetClass().name), [&] {
+        ReadRecord(dynamic_cast<void*>(component), component->GetClass(), fields, mContext);
+        if (auto* transform = dynamic_cast<Transform*>(component)) transform->OnTemplateFieldsRead(fields);
+      });
     }
     return mContext.root;
   }

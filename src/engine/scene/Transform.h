@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/math/Vector.h"
+#include "engine/reflect/JsonValue.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -85,6 +86,9 @@ class Transform : public Component {
   virtual void OnReparented(bool /*keptWorld*/) {}
   // SetLocalPosition without OnLocalPositionSet.
   void StoreLocalPosition(Vector3 position);
+  // After a template has filled the stored fields, which `fields` gives, for a subclass that derives some of
+  // them from others. A given field that cannot take effect is a JsonError that names it.
+  virtual void OnTemplateFieldsRead(JsonValue /*fields*/) {}
 
  private:
   friend class SceneObject;

@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/base/Strings.h"
 #include "engine/script/Class.h"
 #include "engine/ui/Layout.h"
 
@@ -158,6 +159,21 @@ void RectTransform::MarkStructureChanged() {
 }
 
 void RectTransform::OnLocalPositionSet() { mAnchoredPosition = Vector2(LocalPosition()) - AnchorPoint(); }
+
+// Either position may be given, or both where they agree to a thousandth of a pixel. Parents are read first,
+// so the anchor point is known.
+void RectTransform::OnTemplateFieldsRead(JsonValue fields) {
+  const bool givesLocal = fields.Find("localPosition").has_value();
+  if (givesLocal && !fields.Find("anchoredPosition")) return OnLocalPositionSet();
+  const Vector2 given = LocalPosition();
+  const Vector2 anchored = AnchorPoint() + mAnchoredPosition;
+  StoreLocalPosition(Vector3(anchored, LocalPosition().z));
+  if (givesLocal && glm::any(glm::greaterThan(glm::abs(given - anchored), Vector2(1e-3f)))) {
+    throw JsonError(Concat("its x and y ", ToText(given), " are not where anchoredPosition puts the object, ",
+                           ToText(anchored), "; give them in one of the two"),
+                    "localPosition");
+  }
+}
 
 void RectTransform::OnReparented(bool keptWorld) {
   if (keptWorld) OnLocalPositionSet();

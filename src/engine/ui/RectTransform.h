@@ -74,6 +74,7 @@ class RectTransform final : public Transform {
   friend class CanvasUpdates;
 
   void OnLocalPositionSet() override;
+  void OnTemplateFieldsRead(JsonValue fields) override;
   void OnReparented(bool keptWorld) override;
 
   Vector2 ResolveSize() const;

@@ -1,6 +1,7 @@
 #include "engine/scene/Asset.h"
 #include "engine/scene/Template.h"
 #include "engine/script/Class.h"
+#include "engine/ui/RectTransform.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -124,6 +125,39 @@ TEST_F(Templates, FaultsNameFileObjectAndField) {
         Concat(R"({"name": "A", "children": [{"name": "B", "components": [)", component, "]}]}");
     EXPECT_THAT([&] { Template::Parse(json, "bad.prefab"); }, ThrowsMessage<FormatError>(HasSubstr(message)));
   }
+}
+
+// The panel is 200 by 100 with its pivot at the bottom left, and the children hang from its top right corner.
+TEST_F(Templates, ARectTakesEitherPositionAndRefusesBothWhereTheyDisagree) {
+  const auto json = [](std::string_view both) {
+    return Concat(
+        R"({"name": "Panel", "transform": {"$type": "RectTransform", "sizeDelta": [200, 100], "pivot": [0, 0]},
+      "children": [
+        {"name": "Local", "transform": {"$type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1],
+                                        "localPosition": [150, 80, -5]}},
+        {"name": "Anchored", "transform": {"$type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1],
+                                           "anchoredPosition": [-50, -20]}},
+        {"name": "Both", "transform": {"$type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1],
+                                       "anchoredPosition": [-50, -20], "localPosition": )",
+        both, "}}]}");
+  };
+  const auto original = Template::Parse(json("[150, 80, 3]"), "panel.prefab");
+  EXPECT_EQ(RectTransform::Of(original->GetTransform()->Find("Local").Get())->AnchoredPosition(),
+            Vector2(-50, -20));
+  Expose("panel", Template::Instantiate(*original));
+  Eval(R"(function Read(name)
+    local t = panel.transform:Find(name)
+    return t.localPosition.x, t.localPosition.y, t.localPosition.z, t.anchoredPosition.x, t.anchoredPosition.y
+  end)");
+  EXPECT_EQ(Eval("return Read('Local')"), "150 80 -5 -50 -20");
+  EXPECT_EQ(Eval("return Read('Anchored')"), "150 80 0 -50 -20");
+  EXPECT_EQ(Eval("return Read('Both')"), "150 80 3 -50 -20");
+
+  EXPECT_THAT(
+      [&] { Template::Parse(json("[0, 0, 3]"), "panel.prefab"); },
+      ThrowsMessage<FormatError>(HasSubstr(
+          "panel.prefab: object 'Panel/Both', RectTransform: localPosition: its x and y (0.00, 0.00) are "
+          "not where anchoredPosition puts the object, (150.00, 80.00)")));
 }
 
 }  // namespace
