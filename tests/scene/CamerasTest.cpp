@@ -339,5 +339,40 @@ TEST_F(Cameras, MoverWalksItsPathAndStopsOnTheLastPoint) {
   EXPECT_EQ(walker->Position(), Vector3(2, 2.5f, 0));
 }
 
+TEST_F(Cameras, NumbersThatAreNotFiniteAreRefusedAtTheCallAndLeaveNoTrace) {
+  struct Case {
+    const char* type;
+    const char* call;
+    const char* parameter;
+    // Still true after the refusal.
+    const char* unchanged;
+  };
+  const Case cases[] = {
+      {"XMapCamera", "c:StartShake(1, 0/0, 1, 3)", "shakeIntensityX", "not c.isShake"},
+      {"XMapCamera", "c:StartShake(1/0, 1, 1, 3)", "duration", "not c.isShake"},
+      {"XMapCamera", "c:SetCameraPos({x = 0/0, y = 0, z = 0}, 0)", "pos", "c:GetCameraPos().x == 0"},
+      {"XMapCamera", "c:StartNormal({x = 1, y = -1/0, z = 0}, 0)", "pos", "c.mState == 0"},
+      {"MapTileController", "c:StartMoveToPos({x = 1, y = 0, z = 0}, 0/0)", "time", "c:IsMoveMode(0)"},
+      {"X2DObjectMover", "c:AddPathPoint({x = 1, y = 0, z = 0}, true) c:StartPathMove(0/0)", "speed",
+       "not c:IsMoving()"},
+      {"X2DObjectMover", "c:AddPathPoint({x = 0/0, y = 0, z = 0}, true) c:StartPathMove(1)", "point",
+       "not c:IsMoving()"},
+      {"X2DCameraController", "c:MoveTo({x = 0/0, y = 0, z = 0}, 0, nil)", "pos", "c.CameraPos.x == 0"},
+      {"X2DCameraController", "c:ScaleTo(1/0, 0, nil)", "scale", "c:GetOrthographicScale() > 0.99"},
+      {"XApp.Move", "c:Init({x = 0/0, y = 0, z = 0}, 1)", "PointEnd", "true"},
+  };
+  for (const auto& [type, call, parameter, unchanged] : cases) {
+    SCOPED_TRACE(call);
+    const Handle<Transform> object = Make(type);
+    RunFrames();
+    EXPECT_THAT(ErrorOf(call), testing::AllOf(testing::HasSubstr("must be finite"),
+                                              testing::HasSubstr(Concat("(parameter '", parameter, "')"))));
+    RunFrames(3);
+    EXPECT_EQ(Eval(Concat("return ", unchanged)), "true");
+    EXPECT_TRUE(IsFinite(eye->Position()) && IsFinite(object->Position()));
+    DestroyNow(object->GetSceneObject());
+  }
+}
+
 }  // namespace
 }  // namespace XFrameWork

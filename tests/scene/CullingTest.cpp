@@ -180,5 +180,25 @@ TEST_F(Culling, AScriptThatMovesAWatchedTransformByAJumpIsLogged) {
   EXPECT_EQ(Eval("return t.position.z"), "4");
 }
 
+TEST_F(Culling, SpheresWithNoPlaceOrSizeAreRefused) {
+  StartClock();
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_THAT(
+      [&] {
+        Manager::AddStatic({kNaN, 0, 10}, 1, Hear('x'));
+      },
+      testing::ThrowsMessage<ArgumentError>(HasSubstr("got (NaN, 0, 10) (parameter 'position')")));
+  EXPECT_THAT(
+      [&] { Manager::AddStatic(kInView, -1, Hear('x')); },
+      testing::ThrowsMessage<ArgumentError>(HasSubstr("must be 0 or more, got -1 (parameter 'radius')")));
+  EXPECT_THAT([&] { Manager::AddDynamic(kInView, kInfinity, Hear('x'), [] { return kInView; }); },
+              testing::ThrowsMessage<ArgumentError>(HasSubstr("(parameter 'radius')")));
+
+  // A moving sphere whose source goes astray keeps its last place.
+  Manager::AddDynamic(kOutOfView, 1, Hear('m'), [] { return Vector3(kNaN); });
+  EXPECT_EQ(Frames(3), "|||");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("was given the position (nan, nan, nan) by its source")));
+}
+
 }  // namespace
 }  // namespace XFrameWork

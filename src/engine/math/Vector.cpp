@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/Error.h"
+
 namespace Engine {
 namespace {
 
@@ -10,6 +12,14 @@ float WrapDegrees(double radians) {
   // Rounding noise just below zero would otherwise read as 360.
   if (std::abs(degrees) < 1e-4) return 0;
   return static_cast<float>(degrees < 0 ? degrees + 360 : degrees);
+}
+
+template <int N>
+VectorN<N> Finite(const VectorN<N>& value, std::string_view parameter) {
+  if (IsFinite(value)) return value;
+  std::string text;
+  for (int i = 0; i < N; ++i) text += (i ? ", " : "") + FloatText(value[i]);
+  throw ArgumentError(parameter, fmt::format("must be finite, got ({})", text));
 }
 
 }  // namespace
@@ -69,6 +79,14 @@ Matrix4 TRS(Vector3 translation, Quaternion rotation, Vector3 scale) {
   return {Vector4(axes[0] * scale.x, 0), Vector4(axes[1] * scale.y, 0), Vector4(axes[2] * scale.z, 0),
           Vector4(translation, 1)};
 }
+
+float RequireFinite(float value, std::string_view parameter) {
+  if (!std::isfinite(value)) throw ArgumentError(parameter, "must be finite, got " + FloatText(value));
+  return value;
+}
+
+Vector2 RequireFinite(Vector2 value, std::string_view parameter) { return Finite(value, parameter); }
+Vector3 RequireFinite(Vector3 value, std::string_view parameter) { return Finite(value, parameter); }
 
 std::string TupleText(const float* values, int count, int decimals) {
   return fmt::format("({:.{}f})", fmt::join(values, values + count, ", "), decimals);

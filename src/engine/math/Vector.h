@@ -74,6 +74,17 @@ Matrix4 TRS(Vector3 translation, Quaternion rotation, Vector3 scale);
 inline Vector3 MultiplyPoint(const Matrix4& matrix, Vector3 point) { return matrix * Vector4(point, 1); }
 inline Vector3 MultiplyVector(const Matrix4& matrix, Vector3 vector) { return matrix * Vector4(vector, 0); }
 
+template <int N>
+bool IsFinite(const VectorN<N>& v) {
+  // NaN fails the comparison too.
+  return glm::all(glm::lessThan(glm::abs(v), VectorN<N>(kInfinity)));
+}
+// The value, or an ArgumentError that names the parameter when a component is NaN or infinite: for numbers
+// from outside that would otherwise settle in state that later frames go on reading.
+float RequireFinite(float value, std::string_view parameter);
+Vector2 RequireFinite(Vector2 value, std::string_view parameter);
+Vector3 RequireFinite(Vector3 value, std::string_view parameter);
+
 // "(1.00, 2.50)".
 std::string TupleText(const float* values, int count, int decimals);
 

@@ -16,6 +16,8 @@ constexpr float kSlowestGlide = 1;
 }  // namespace
 
 void MapTileController::StartMoveToPos(Vector3 pos, float time) {
+  RequireFinite(pos, "pos");
+  RequireFinite(time, "time");
   startPos = cameraPos;
   targetPos = pos;
   totalMoveTime = time;

@@ -103,6 +103,7 @@ TweenPtr X2DCameraController::TweenTo(Vector3 position, float duration) {
 }
 
 void X2DCameraController::MoveTo(Vector3 pos, float duration, PointCallback func, bool isForbidden) {
+  RequireFinite(pos, "pos");
   mIsForbidden = isForbidden;
   // Only this component keeps and calls the function.
   MoveTo(pos, duration, [this, func] {
@@ -120,6 +121,7 @@ void X2DCameraController::MoveToStatic(Vector3 pos, float duration, Done call) {
 }
 
 void X2DCameraController::StartMove(TweenPtr& slot, Vector3 pos, float duration, Done call) {
+  RequireFinite(pos, "pos");
   mWhenMoveEnd = std::move(call);
   const Vector3 end = AdjustPosition(pos, false);
   if (duration > 0) {
@@ -144,12 +146,14 @@ void X2DCameraController::KillMoves() {
 }
 
 void X2DCameraController::StopTo(Vector3 pos, float duration, Done func) {
+  RequireFinite(pos, "pos");
   KillMoves();
   Place(AdjustPosition({pos.x, pos.y, mLocalTransform->Position().z}, false));
   mStopToSequence = Sequence::New()->AppendInterval(duration)->AppendCallback(std::move(func));
 }
 
 void X2DCameraController::ScaleTo(float scale, float duration, Done call) {
+  RequireFinite(scale, "scale");
   mWhenScaleEnd = std::move(call);
   const float size = mOriginOrthographic / (scale > 0 ? scale : kSmallestScale);
   const auto setSize = [camera = mCamera](float value) { camera->orthographicSize = value; };

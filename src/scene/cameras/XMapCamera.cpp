@@ -58,7 +58,7 @@ Vector3 XMapCamera::Clamped(Vector3 pos) const {
 }
 
 void XMapCamera::SetCameraPos(Vector3 pos, float aniTime) {
-  cameraPos = pos;
+  cameraPos = RequireFinite(pos, "pos");
   moveAniTime = aniTime;
   UpdateCamera();
 }
@@ -69,11 +69,12 @@ void XMapCamera::ResetCameraPos() {
 }
 
 void XMapCamera::ChangeCameraPos(Vector3 pos) {
-  cameraPos = pos;
+  cameraPos = RequireFinite(pos, "pos");
   cameraTrans->SetPosition(Clamped(pos) + mShakePos);
 }
 
 void XMapCamera::StartTransition(int nextState, Vector3 pos, float seconds) {
+  RequireFinite(pos, "pos");
   mState = BETWEEN_STATE;
   mNextState = nextState;
   SetCameraPos(Clamped(pos), seconds);
@@ -128,6 +129,9 @@ void XMapCamera::Glide() {
 }
 
 void XMapCamera::StartShake(float duration, float shakeIntensityX, float shakeIntensityY, float shakeCount) {
+  RequireFinite(duration, "duration");
+  RequireFinite(shakeIntensityX, "shakeIntensityX");
+  RequireFinite(shakeIntensityY, "shakeIntensityY");
   mShakeIntensityX = shakeIntensityX;
   mShakeIntensityY = shakeIntensityY;
   mShakeCount = shakeCount;

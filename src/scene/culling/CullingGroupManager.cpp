@@ -15,6 +15,14 @@ namespace {
 Handle<CullingGroupManager> gInstance;
 int32_t gUniqueId = 0;
 
+// A sphere with a NaN in it, or turned inside out, would count as seen wherever the camera looks.
+BoundingSphere Checked(Vector3 position, float radius) {
+  RequireFinite(position, "position");
+  if (!(RequireFinite(radius, "radius") >= 0))
+    throw ArgumentError("radius", "must be 0 or more, got " + FloatText(radius));
+  return {position, radius};
+}
+
 }  // namespace
 
 Handle<CullingGroupManager> CullingGroupManager::Instance() {
@@ -33,14 +41,15 @@ void CullingGroupManager::OnCreate() {
 }
 
 int32_t CullingGroupManager::AddStatic(Vector3 position, float radius, ICall2 onStateChanged) {
-  return Instance()->DoAdd(true, {position, radius}, {.onStateChanged = std::move(onStateChanged)});
+  const BoundingSphere sphere = Checked(position, radius);
+  return Instance()->DoAdd(true, sphere, {.onStateChanged = std::move(onStateChanged)});
 }
 
 int32_t CullingGroupManager::AddDynamic(Vector3 position, float radius, ICall2 onStateChanged,
                                         IInvoke0 getPosition) {
+  const BoundingSphere sphere = Checked(position, radius);
   return Instance()->DoAdd(
-      false, {position, radius},
-      {.onStateChanged = std::move(onStateChanged), .getPosition = std::move(getPosition)});
+      false, sphere, {.onStateChanged = std::move(onStateChanged), .getPosition = std::move(getPosition)});
 }
 
 IInvoke0 CullingGroupManager::PositionFromScript(LuaFunction getPosition) {
@@ -140,6 +149,16 @@ void CullingGroupManager::Refresh(size_t slot) {
   const Vector3 position = data.transform ? data.transform->Position() : data.getPosition();
   // The source may have added or removed spheres.
   if (slot >= Count() || cullDatas[slot].id != id) return;
+  CullData& current = cullDatas[slot];
+  if (!IsFinite(position)) {
+    if (!std::exchange(current.isAstray, true)) {
+      Log::Error(
+          fmt::format("moving sphere {0} was given the position {1} by its source, and keeps its last one",
+                      id, ToText(position)));
+    }
+    return;
+  }
+  current.isAstray = false;
   cullSpheres[slot].center = position;
   if (const bool isVisible = cullingGroup.IsVisible(slot); isVisible != cullDatas[slot].isVisible)
     OnStateChanged(slot, isVisible);

@@ -45,6 +45,8 @@ class CullingGroupManager : public Engine::Component {
     IInvoke0 getPosition;
     Engine::Handle<Engine::Transform> transform;
     bool isVisible = false;
+    // Its source last gave a position with a NaN or an infinity in it, which has been reported.
+    bool isAstray = false;
   };
 
   static constexpr size_t Increase = 200;

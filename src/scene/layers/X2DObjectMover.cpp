@@ -15,11 +15,13 @@ constexpr float kArrivalDistance = 0.01f;
 }  // namespace
 
 void X2DObjectMover::AddPathPoint(Vector3 point, bool bClear) {
+  RequireFinite(point, "point");
   if (bClear) mPathList.clear();
   mPathList.push_back(point);
 }
 
 void X2DObjectMover::StartPathMove(float speed) {
+  RequireFinite(speed, "speed");
   if (mPathList.empty()) return;
   mIsMoving = true;
   mSpeed = speed;

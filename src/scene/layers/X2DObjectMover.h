@@ -10,7 +10,7 @@ class X2DObjectMover final : public Engine::Component {
   void AddPathPoint(Engine::Vector3 point, bool bClear);
   // In units a second. Without a path it stays stopped.
   void StartPathMove(float speed);
-  void SetSpeed(float speed) { mSpeed = speed; }
+  void SetSpeed(float speed) { mSpeed = Engine::RequireFinite(speed, "speed"); }
   void PauseMove(bool bPause) { mIsPause = bPause; }
   // With `bEnd` it jumps to the point that it was approaching.
   void StopMove(bool bEnd);

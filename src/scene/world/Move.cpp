@@ -8,7 +8,7 @@ namespace XFrameWork {
 using namespace Engine;
 
 void Move::Init(Vector3 PointEnd, float Time) {
-  pointEnd = PointEnd;
+  pointEnd = RequireFinite(PointEnd, "PointEnd");
   time = Time;
   distance = glm::distance(GetTransform()->Position(), pointEnd);
   isActive = true;

@@ -14,6 +14,8 @@ const std::shared_ptr<XWorldMover>& XWorldMover::Ins() {
 }
 
 void XWorldMover::CreateMoveTrans(const Handle<Transform>& trans, float endX, float endZ, float time) {
+  RequireFinite(endX, "endX");
+  RequireFinite(endZ, "endZ");
   if (!trans) return;
   const int32_t instId = trans->GetInstanceID();
   if (seqMap.contains(instId)) return;

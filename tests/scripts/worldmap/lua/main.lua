@@ -59,6 +59,10 @@ Test.Case("a map is drawn from its bundles, and answers", function()
   waitForPixel(10, 10, isGrass)
 
   local seen
+  for _, bad in ipairs {{{x = 0 / 0, y = 0, z = 0}, 1, "'position'"}, {centre, -1, "'radius'"}} do
+    local ok, message = pcall(Map.AddStaticCulling, bad[1], bad[2], function() seen = true end)
+    assert(not ok and message:find(bad[3], 1, true), message)
+  end
   Map.AddStaticCulling(centre, 1, function(_, visible) seen = visible end)
   Test.WaitUntil(function() return seen end)
   Test.Reboot()
