@@ -72,6 +72,18 @@ TEST_F(AnimationParts, SheetShowsItsCellsOneAFrameAtMost) {
   const Handle<XSheetAnimator> empty = Sheet({});
   EXPECT_FALSE(empty->IsEnabled());
   EXPECT_THAT(TakeErrors(), testing::ElementsAre("没有定义任何动画动作！"));
+
+  // A script adds the animator first, and then its animations and its renderer.
+  EXPECT_EQ(Eval(R"(
+    local late = Engine.SceneObject.New("Late"):AddComponent(XFrameWork.XSheetAnimator)
+    local fall = XFrameWork.XSheetAnimator.Animation.New()
+    fall.Name, fall.StartIndex, fall.EndIndex, fall.FramesPerSecond = "fall", 5, 6, 10
+    late.Columns, late.Rows, late.Animations = 4, 2, {fall}
+    late.sceneObject:AddComponent(Engine.MeshRenderer)
+    return late:PlayAnimation("fall"))"),
+            "true");
+  EXPECT_EQ(FrameData(*SceneObject::Find("Late")->GetComponent<XSheetAnimator>()), Vector4(4, 2, 1, 1));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre("没有定义任何动画动作！"));
 }
 
 class Skeletons : public AnimationParts {

@@ -374,5 +374,39 @@ TEST_F(Cameras, NumbersThatAreNotFiniteAreRefusedAtTheCallAndLeaveNoTrace) {
   }
 }
 
+TEST_F(Cameras, CameraControllersWithoutACameraSayWhatTheyNeedAndWaitForIt) {
+  camera->GetSceneObject()->SetTag("Untagged");
+  Expose("camera", camera);
+  Eval("pan = Engine.SceneObject.New('Pan'):AddComponent(XFrameWork.X2DCameraController)");
+  Eval("map = Engine.SceneObject.New('Map'):AddComponent(XFrameWork.XMapCamera)");
+  EXPECT_THAT(TakeLines(LogType::Warning),
+              testing::ElementsAre(testing::HasSubstr("X2DCameraController on 'Pan' has no camera"),
+                                   testing::HasSubstr("XMapCamera on 'Map' has no camera")));
+  const char* const needing[] = {"pan:MoveTo({x = 1, y = 0, z = 0}, 0, nil)",
+                                 "pan:ScaleTo(2, 0, nil)",
+                                 "pan:GetOrthographicScale()",
+                                 "pan:InitCamera()",
+                                 "map:ChangeCameraPos({x = 1, y = 0, z = 0})",
+                                 "map:StartDrag()"};
+  for (const char* call : needing) {
+    EXPECT_THAT(ErrorOf(call), testing::AllOf(testing::HasSubstr("has no camera"),
+                                              testing::HasSubstr("tag a camera MainCamera")))
+        << call;
+  }
+  Press({270, 480});
+  InputFeed::TouchMove(0, {300, 480});
+  RunFrames();
+  Release();
+  RunFrames();
+  EXPECT_TRUE(EyeIsAt(0));
+  EXPECT_EQ(Eval("return pan.Cam"), "nil");
+
+  Eval("pan.SceneCamera = camera pan:InitCamera() pan:MoveTo({x = 1, y = 0, z = 0}, 0, nil)");
+  EXPECT_TRUE(EyeIsAt(1));
+  camera->GetSceneObject()->SetTag("MainCamera");
+  Eval("map:DoInit() map:ChangeCameraPos({x = 2, y = 0, z = 0})");
+  EXPECT_TRUE(EyeIsAt(2));
+}
+
 }  // namespace
 }  // namespace XFrameWork

@@ -200,5 +200,17 @@ TEST_F(Culling, SpheresWithNoPlaceOrSizeAreRefused) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("was given the position (nan, nan, nan) by its source")));
 }
 
+TEST_F(Culling, AManagerMadeBeforeTheMainCameraTakesItWithTheNextSphere) {
+  camera->GetSceneObject()->SetTag("Untagged");
+  StartClock();
+  Manager::AddStatic(kInView, 1, Hear('a'));
+  EXPECT_THAT(TakeLines(LogType::Warning),
+              ElementsAre(HasSubstr("CullingGroupManager found no main camera")));
+  EXPECT_EQ(Frames(3), "|||");
+  camera->GetSceneObject()->SetTag("MainCamera");
+  Manager::AddStatic(kOutOfView, 1, Hear('b'));
+  EXPECT_EQ(Frames(3), "|a+||");
+}
+
 }  // namespace
 }  // namespace XFrameWork

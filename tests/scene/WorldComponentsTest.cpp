@@ -217,10 +217,6 @@ TEST_F(WorldParts, MaterialDriversWriteTheirOwnValues) {
   settor->SetSprite(nullptr);
   EXPECT_TRUE(particles->GetPropertyBlock().IsEmpty());
 
-  const Handle<FxSpriteSettor> lacking = Spawn<FxSpriteSettor>("Lacking");
-  EXPECT_THAT(TakeErrors(), testing::ElementsAre("[Lacking]FxSpriteSettor: Render is null"));
-  lacking->SetSprite(nullptr);
-
   const Handle<SpriteRenderer> sprite = Spawn<SpriteRenderer>("Cut");
   const Handle<MapCutUVProgressControl> progress = Testing::Add<MapCutUVProgressControl>(sprite);
   progress->SetProgress(1.7f);
@@ -251,6 +247,32 @@ TEST_F(WorldParts, MoveSlidesAtAnEvenSpeedWithItsDepthFollowingY) {
   move->Init({-1, 0, 0}, 0);
   RunFrames();
   EXPECT_EQ(move->GetTransform()->Position(), Vector3(-1, 0, 0));
+}
+
+TEST_F(WorldParts, PartsAddedBeforeWhatTheyDriveSayWhatTheyNeedAndServeOnceTheyHaveIt) {
+  const Handle<ImageTexture> sheet = ImageTexture::New(Image(100, 50));
+  Expose("sheet", sheet);
+  Eval(R"(
+    late = Engine.SceneObject.New("Late")
+    settor = late:AddComponent(XApp.FxSpriteSettor)
+    settor:SetTexture(sheet, {x = 1, y = 1, z = 0, w = 0}))");
+  EXPECT_THAT(TakeErrors(),
+              testing::ElementsAre(testing::StartsWith("[Late]FxSpriteSettor: Render is null\n")));
+  Eval(R"(
+    settor.Render = late:AddComponent(Engine.ParticleSystem)
+    settor:SetTexture(sheet, {x = 0.5, y = 1, z = 0, w = 0}))");
+  const auto particles = SceneObject::Find("Late")->GetComponent<ParticleSystem>();
+  EXPECT_EQ(particles->GetPropertyBlock().GetTexture(FxSpriteSettor::MAIN_TEX_ID), sheet);
+
+  const Handle<SceneObject> region = Testing::AddRect(*canvas, {0, 0, 10, 10}, "Region")->GetSceneObject();
+  Expose("region", region);
+  Eval("item = region:AddComponent(XFrameWork.XWorldRegionItem)");
+  EXPECT_THAT(TakeLines(LogType::Warning),
+              testing::ElementsAre(testing::HasSubstr("XWorldRegionItem on 'Region' has no UIImage")));
+  EXPECT_THAT(ErrorOf("item:SetColor({r = 0, g = 1, b = 0, a = 1}, 3)"),
+              testing::HasSubstr("has no UIImage"));
+  Eval("region:AddComponent(Engine.UIImage) item:SetColor({r = 0, g = 1, b = 0, a = 1}, 3)");
+  EXPECT_EQ(region->GetComponent<UIImage>()->GetMaterial()->GetColor("_MainColor"), Color(0, 1, 0, 1));
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ void XSheetAnimator::OnCreate() {
 bool XSheetAnimator::PlayAnimation(const std::string& animName) {
   const auto found = std::ranges::find(Animations, animName, &Animation::Name);
   if (found == Animations.end()) return false;
+  // A renderer added after the animator is taken here.
+  if (!meshRenderer) meshRenderer = GetComponent<MeshRenderer>();
   curAnim = *found;
   SetEnabled(true);
   // A rate of 0 or less never reaches the next cell.

@@ -1,6 +1,8 @@
 #include "scene/cameras/X2DCameraController.h"
 
 #include "engine/base/Enum.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/host/Application.h"
 #include "engine/host/Screen.h"
 #include "engine/scene/Time.h"
@@ -21,16 +23,28 @@ constexpr float kSmallestScale = 1e-7f;
 
 void X2DCameraController::OnCreate() {
   Application::events.focus.Add(Bind<&X2DCameraController::OnApplicationFocus>(this));
-  InitCamera();
+  if (SceneCamera || Camera::Main()) return InitCamera();
+  Log::Warning(LacksCamera());
 }
 
 void X2DCameraController::OnDestroy() {
   Application::events.focus.Remove(Bind<&X2DCameraController::OnApplicationFocus>(this));
 }
 
+std::string X2DCameraController::LacksCamera() const {
+  return Concat("X2DCameraController on '", Name(),
+                "' has no camera, and does nothing until it has one: set its SceneCamera, or tag a camera "
+                "MainCamera, then call InitCamera");
+}
+
+Camera& X2DCameraController::RequireCamera() const {
+  if (!mCamera || !mLocalTransform) throw NullError(LacksCamera());
+  return *mCamera;
+}
+
 void X2DCameraController::InitCamera() {
   if (!SceneCamera) SceneCamera = Camera::Main();
-  if (!SceneCamera) throw NullError("X2DCameraController needs a SceneCamera or a main camera");
+  if (!SceneCamera) throw NullError(LacksCamera());
   mCamera = SceneCamera;
   mLocalTransform = mCamera->GetTransform();
   mCamera->orthographic = true;
@@ -78,6 +92,7 @@ void X2DCameraController::ShiftRangesX() {
 }
 
 void X2DCameraController::AddMoveRangeX(Vector2 offset, bool bAdjustPos) {
+  if (bAdjustPos) RequireCamera();
   mMoveRangeOffsetX = offset;
   ShiftRangesX();
   if (bAdjustPos) Place(AdjustPosition(mCameraPos, false));
@@ -103,6 +118,7 @@ TweenPtr X2DCameraController::TweenTo(Vector3 position, float duration) {
 }
 
 void X2DCameraController::MoveTo(Vector3 pos, float duration, PointCallback func, bool isForbidden) {
+  RequireCamera();
   RequireFinite(pos, "pos");
   mIsForbidden = isForbidden;
   // Only this component keeps and calls the function.
@@ -121,6 +137,7 @@ void X2DCameraController::MoveToStatic(Vector3 pos, float duration, Done call) {
 }
 
 void X2DCameraController::StartMove(TweenPtr& slot, Vector3 pos, float duration, Done call) {
+  RequireCamera();
   RequireFinite(pos, "pos");
   mWhenMoveEnd = std::move(call);
   const Vector3 end = AdjustPosition(pos, false);
@@ -146,6 +163,7 @@ void X2DCameraController::KillMoves() {
 }
 
 void X2DCameraController::StopTo(Vector3 pos, float duration, Done func) {
+  RequireCamera();
   RequireFinite(pos, "pos");
   KillMoves();
   Place(AdjustPosition({pos.x, pos.y, mLocalTransform->Position().z}, false));
@@ -153,6 +171,7 @@ void X2DCameraController::StopTo(Vector3 pos, float duration, Done func) {
 }
 
 void X2DCameraController::ScaleTo(float scale, float duration, Done call) {
+  RequireCamera();
   RequireFinite(scale, "scale");
   mWhenScaleEnd = std::move(call);
   const float size = mOriginOrthographic / (scale > 0 ? scale : kSmallestScale);

@@ -14,15 +14,16 @@ class X2DCameraController final : public Engine::Component {
   using Done = Engine::Callback<void()>;
   using PointCallback = Engine::Callback<void(Engine::Vector3)>;
 
-  // Works out the ranges from the fields, and lifts the movement locks.
+  // Works out the ranges from the fields, and lifts the movement locks. It runs at creation when there is a
+  // camera to take; until it has run, the controller does nothing, and what needs the camera is an error.
   void InitCamera();
   // `offset` is added to the (minimum, maximum) of x. Calls add up, but InitCamera keeps only the last.
   void AddMoveRangeX(Engine::Vector2 offset, bool bAdjustPos);
 
   Engine::Handle<Engine::Camera> Cam() const { return mCamera; }
   Engine::Vector3 CameraPos() const { return mCameraPos; }
-  float GetOrthographicScale() const { return mCamera->orthographicSize / mDesignOrthographic; }
-  float GetOrthographicLess() const { return mCamera->orthographicSize - mDesignOrthographic; }
+  float GetOrthographicScale() const { return RequireCamera().orthographicSize / mDesignOrthographic; }
+  float GetOrthographicLess() const { return RequireCamera().orthographicSize - mDesignOrthographic; }
   bool IsTouchMoving() const { return mIsTouchMoving; }
   // Stays true when a press stops the glide, which tells that press from a click.
   bool IsInertiaMoving() const { return mIsInertiaMoving; }
@@ -86,6 +87,8 @@ class X2DCameraController final : public Engine::Component {
     float max = 0;
   };
 
+  std::string LacksCamera() const;
+  Engine::Camera& RequireCamera() const;
   void ResolveScaleMode();
   Engine::Vector2 ViewInPixels() const;
   void SetRanges(Engine::Vector2 reach);

@@ -26,13 +26,13 @@ bool IsSolid(const SceneObject& object) {
 
 void X2DCameraController::OnUpdate() {
   const std::optional<TouchPhase> phase = PointerPhase();
-  if (!phase) return;
+  if (!phase || !mCamera) return;
   if (mIsLockTouch || mIsLockMove) {
     if (phase == TouchPhase::Began && mIsLockTouchListen && !mIsLockMoveStatic)
       mTouchListenCall(Vector3(Input::MousePosition(), 0));
     return;
   }
-  if (!mCamera || IsPointerOverUI()) return;
+  if (IsPointerOverUI()) return;
   switch (*phase) {
     case TouchPhase::Began: Press(); break;
     case TouchPhase::Moved: Drag(); break;

@@ -1,5 +1,7 @@
 #include "scene/cameras/XMapCamera.h"
 
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Time.h"
 #include "engine/script/Class.h"
@@ -20,6 +22,22 @@ constexpr float kVelocityResponse = 10;
 void XMapCamera::DoInit() {
   mCamera = Camera::Main();
   cameraTrans = mCamera ? mCamera->GetTransform() : nullptr;
+}
+
+void XMapCamera::OnCreate() {
+  DoInit();
+  if (!cameraTrans) Log::Warning(LacksCamera());
+}
+
+std::string XMapCamera::LacksCamera() const {
+  return Concat(
+      GetClass().name, " on '", Name(),
+      "' has no camera, and moves nothing until it has one: tag a camera MainCamera, then call DoInit");
+}
+
+Transform& XMapCamera::CameraTransform() const {
+  if (!cameraTrans) throw NullError(LacksCamera());
+  return *cameraTrans;
 }
 
 void XMapCamera::UpdateCamera() {
@@ -69,8 +87,9 @@ void XMapCamera::ResetCameraPos() {
 }
 
 void XMapCamera::ChangeCameraPos(Vector3 pos) {
+  Transform& camera = CameraTransform();
   cameraPos = RequireFinite(pos, "pos");
-  cameraTrans->SetPosition(Clamped(pos) + mShakePos);
+  camera.SetPosition(Clamped(pos) + mShakePos);
 }
 
 void XMapCamera::StartTransition(int nextState, Vector3 pos, float seconds) {
@@ -92,7 +111,7 @@ void XMapCamera::StartFollowState(Transform& target, Vector3 offset, float chang
 
 void XMapCamera::StartDrag() {
   if (mState == DRAG_STATE) return;
-  mRecPosition = cameraTrans->Position();
+  mRecPosition = CameraTransform().Position();
   mState = DRAG_STATE;
   mNextState = -1;
 }

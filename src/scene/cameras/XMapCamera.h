@@ -15,7 +15,8 @@ class XMapCamera : public Engine::Component {
   static constexpr int BETWEEN_STATE = 3;
   static constexpr int INERTIA_STATE = 4;
 
-  // Takes the main camera, if there is one.
+  // Takes the main camera, if there is one. It runs at creation; until it has found one, the component moves
+  // nothing, and a call that must move the camera is an error.
   void DoInit();
   // Brings the camera to the requested position, in place of any timed move.
   void UpdateCamera();
@@ -40,7 +41,7 @@ class XMapCamera : public Engine::Component {
   void StartShake(float duration, float shakeIntensityX, float shakeIntensityY, float shakeCount);
   void UpdateShake();
 
-  void OnCreate() override { DoInit(); }
+  void OnCreate() override;
   void OnEnable() override { UpdateCamera(); }
   void OnStart() override { UpdateCamera(); }
   void OnUpdate() override;
@@ -75,6 +76,8 @@ class XMapCamera : public Engine::Component {
   Engine::Vector3 cameraPos;
 
  private:
+  std::string LacksCamera() const;
+  Engine::Transform& CameraTransform() const;
   Engine::Vector3 Clamped(Engine::Vector3 pos) const;
   void StartTransition(int nextState, Engine::Vector3 pos, float seconds);
   void FinishTimedMove();

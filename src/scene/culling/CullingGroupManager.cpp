@@ -36,6 +36,10 @@ Handle<CullingGroupManager> CullingGroupManager::Instance() {
 
 void CullingGroupManager::OnCreate() {
   cullingGroup.targetCamera = Camera::Main();
+  if (!cullingGroup.targetCamera)
+    Log::Warning(
+        "CullingGroupManager found no main camera: every sphere counts as hidden until a camera is "
+        "tagged MainCamera, which the next sphere to be added takes");
   cullingGroup.onStateChanged = Bind<&CullingGroupManager::OnStateChanged>(this);
   Resize(0);
 }
@@ -76,6 +80,7 @@ void CullingGroupManager::SetActive(bool isActive) {
 }
 
 int32_t CullingGroupManager::DoAdd(bool isStatic, BoundingSphere sphere, CullData data) {
+  if (!cullingGroup.targetCamera) cullingGroup.targetCamera = Camera::Main();
   size_t slot = Count();
   Resize(slot + 1);
   if (isStatic) {

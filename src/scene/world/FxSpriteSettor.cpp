@@ -12,8 +12,10 @@ const PropertyId FxSpriteSettor::MAIN_TEX_ID("_MainTex");
 const PropertyId FxSpriteSettor::MAIN_ST_ID("_Main_Tex_Tiling_And_Offset");
 
 void FxSpriteSettor::OnCreate() {
-  if (!Render) return Log::Error(Concat("[", Name(), "]FxSpriteSettor: Render is null"));
-  if (!mPropBlock) mPropBlock.emplace();
+  if (!Render) {
+    Log::Error(Concat("[", Name(), "]FxSpriteSettor: Render is null\n",
+                      "It ignores SetSprite and SetTexture until its Render is set to a particle renderer."));
+  }
 }
 
 void FxSpriteSettor::SetSprite(const Handle<Sprite>& sprite) {
@@ -24,8 +26,10 @@ void FxSpriteSettor::SetSprite(const Handle<Sprite>& sprite) {
 }
 
 void FxSpriteSettor::SetTexture(const Handle<Texture>& texture, Vector4 ST) {
-  if (!Render || !mPropBlock) return;
+  if (!Render) return;
   if (!texture) return Render->SetPropertyBlock({});
+  // Made here, so that a Render set after the creation serves as well as one from the template.
+  if (!mPropBlock) mPropBlock.emplace();
   mPropBlock->SetTexture(MAIN_TEX_ID, texture);
   mPropBlock->SetVector(MAIN_ST_ID, ST);
   Render->SetPropertyBlock(*mPropBlock);

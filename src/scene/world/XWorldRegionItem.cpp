@@ -1,5 +1,7 @@
 #include "scene/world/XWorldRegionItem.h"
 
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/script/Class.h"
 
 namespace XFrameWork {
@@ -12,10 +14,20 @@ const PropertyId kMaskAlphaScale("_MaskAlphaScale");
 }  // namespace
 
 void XWorldRegionItem::OnCreate() {
+  if (!TakeImage()) Log::Warning(LacksImage());
+}
+
+bool XWorldRegionItem::TakeImage() {
   mImage = GetComponent<UIImage>();
-  if (!mImage) return;
+  if (!mImage) return false;
   mMat = mImage->GetMaterial()->Copy();
   mImage->SetMaterial(mMat);
+  return true;
+}
+
+std::string XWorldRegionItem::LacksImage() const {
+  return Concat("XWorldRegionItem on '", Name(),
+                "' has no UIImage on its object, and tints nothing until one is added there");
 }
 
 void XWorldRegionItem::OnDestroy() {
@@ -23,7 +35,9 @@ void XWorldRegionItem::OnDestroy() {
 }
 
 void XWorldRegionItem::SetColor(Color color, int32_t gridStyle) {
-  Material& material = Require(mMat, "the region item's image");
+  // An image added after the item is taken at its first use.
+  if (!mMat && !TakeImage()) throw NullError(LacksImage());
+  Material& material = *mMat;
   material.SetColor(kMainColor, color);
   material.SetFloat(kMaskAlphaScale, static_cast<float>(gridStyle));
   mImage->SetMaterialDirty();

@@ -16,6 +16,9 @@ class XWorldRegionItem : public Engine::Component {
   static void Describe(Engine::Class<XWorldRegionItem, Engine::Component>& c);
 
  private:
+  bool TakeImage();
+  std::string LacksImage() const;
+
   Engine::Handle<Engine::UIImage> mImage;
   Engine::Handle<Engine::Material> mMat;
 };
