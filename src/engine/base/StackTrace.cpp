@@ -112,13 +112,11 @@ std::pair<std::string, bool> BriefName(std::string_view symbol) {
   return {brief, isOurs};
 }
 
-// "Engine::RangeError::RangeError" and its kin, where an error takes its frames.
+// "Engine::RangeError::RangeError" and its kin, inherited ones too ("Engine::RangeError::Error"), where an
+// error takes its frames.
 bool IsErrorConstructor(std::string_view name) {
   const size_t last = name.rfind("::");
-  if (last == std::string_view::npos || last < 2 || !name.ends_with("Error")) return false;
-  const std::string_view method = name.substr(last + 2), type = name.substr(0, last);
-  return type.ends_with(method) &&
-         (type.size() == method.size() || type.substr(0, type.size() - method.size()).ends_with("::"));
+  return last != std::string_view::npos && name.ends_with("Error") && name.substr(0, last).ends_with("Error");
 }
 
 }  // namespace

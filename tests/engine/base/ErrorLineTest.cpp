@@ -76,7 +76,9 @@ TEST_F(ErrorLine, ANativeLineNamesAFewFramesOfOurs) {
   EXPECT_THAT(lines[0],
               AllOf(StartsWith("the quest table is empty\n  at Complainer::OnUpdate\n  at Engine::"),
                     HasSubstr("Frame::Run"), kNoNativeNoise));
-  EXPECT_THAT(lines[1], AllOf(StartsWith("RangeError: "), HasSubstr("\n  at ErrorLine_"), kNoNativeNoise));
+  EXPECT_THAT(lines[1], StartsWith("RangeError: "));
+  EXPECT_EQ(lines[1].substr(lines[1].find('\n') + 1),
+            "  at ErrorLine_ANativeLineNamesAFewFramesOfOurs_Test::TestBody");
   for (const std::string& line : lines) EXPECT_LE(std::ranges::count(line, '\n'), 6) << line;
 }
 
