@@ -1,6 +1,8 @@
 #include "Support.h"
 #include "diagnostics/monitor/MonitorClock.h"
 #include "diagnostics/monitor/PerformanceMonitor.h"
+#include "engine/base/Error.h"
+#include "engine/base/Log.h"
 #include "engine/base/ToText.h"
 #include "engine/scene/Frame.h"
 
@@ -42,5 +44,35 @@ void MonitorPairReference(benchmark::State& state) {
   }
 }
 BENCHMARK(MonitorPairReference)->Name("MonitorPair/Reference");
+
+}  // namespace
+
+namespace {
+
+// A script's error line: its traceback and the native frames between it and the line, with a listener that
+// reads them, against the same line as a warning, which has no stack.
+void ErrorLine(benchmark::State& state, std::string_view level) {
+  Bench::Session session;
+  Engine::Log::EchoToConsole(false);
+  size_t heard = 0;
+  const Engine::Log::Listener listener([&](const Engine::LogEntry& line) { heard += line.stack.size(); });
+  session.TimeLua(state,
+                  Engine::Concat("local log = XFrameWork.XLog.", level,
+                                 "\nlocal function report(i) log('the quest table has no entry ', i) end"),
+                  "report(i)");
+  Engine::Log::EchoToConsole(true);
+  state.counters["stack"] = static_cast<double>(heard) / static_cast<double>(state.items_processed());
+}
+BENCHMARK_CAPTURE(ErrorLine, Ours, "LogError");
+BENCHMARK_CAPTURE(ErrorLine, Reference, "LogWarning");
+
+// An engine error raised and logged outside of any script, which names the native frames of ours.
+void NativeErrorLine(benchmark::State& state) {
+  const Bench::Session session;
+  Engine::Log::EchoToConsole(false);
+  for (auto _ : state) Engine::Guarded([] { Engine::ThrowOutOfRange(3, 2); });
+  Engine::Log::EchoToConsole(true);
+}
+BENCHMARK(NativeErrorLine);
 
 }  // namespace

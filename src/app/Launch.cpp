@@ -8,6 +8,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/ScopeExit.h"
+#include "engine/base/StackTrace.h"
 #include "engine/base/Strings.h"
 #include "engine/base/ToText.h"
 #include "engine/gfx/Graphics.h"
@@ -78,6 +79,7 @@ void LaunchOptions::Read(const std::vector<std::string>& arguments) {
 
 int RunGame(const LaunchOptions& options) {
   const ScopeExit shutDown(Application::Shutdown);
+  PrepareBriefStacks();
   SetPlatform(options.platform);
   Time::SetStep(options.step);
   Guarded(ZeltoLogFile::Init);

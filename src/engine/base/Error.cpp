@@ -12,13 +12,7 @@ Error::Error(std::string message)
 
 std::string Error::Kind() const { return ShortTypeName(typeid(*this)); }
 
-std::string Error::Stack() const {
-  std::vector<StackFrame> frames = ResolveStack(std::span(mFrames).first(mFrameCount));
-  std::erase_if(frames, [](const StackFrame& frame) {
-    return frame.function.find("Error::") != std::string::npos || frame.function.ends_with("backtrace");
-  });
-  return StackText(frames);
-}
+std::string Error::Stack() const { return BriefStackText(Frames()); }
 
 ArgumentError::ArgumentError(std::string_view parameterName, std::string_view problem)
     : Error(fmt::format("{} (parameter '{}')", problem, parameterName)), parameter(parameterName) {}

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <exception>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,8 +17,10 @@ class Error : public std::exception {
   const std::string& Message() const { return mMessage; }
   // The class name without its namespace, such as "RangeError".
   std::string Kind() const;
-  // Where it was raised, one frame to a line.
+  // Where it was raised: the few frames of our own code, briefly named, one to a line.
   virtual std::string Stack() const;
+  // The return addresses taken where it was raised, which Stack names.
+  std::span<void* const> Frames() const { return std::span(mFrames).first(mFrameCount); }
 
  private:
   std::string mMessage;

@@ -1,9 +1,11 @@
 #include "engine/base/Log.h"
 
+#include <array>
 #include <atomic>
 #include <cstdio>
 #include <mutex>
 
+#include <execinfo.h>
 #include <unistd.h>
 
 #include "engine/base/Error.h"
@@ -59,17 +61,37 @@ void Publish(const LogEntry& entry) {
   TellMainThread(entry);
 }
 
+// A line that quotes a script's error carries its traceback already.
+bool HasTraceback(std::string_view message) { return message.find("\nstack traceback:") != message.npos; }
+
+// Where a line was written or its error raised. While a script runs, that is its traceback, after the native
+// frames of ours between it and the line, if any; otherwise those frames alone.
+std::string WhereText(std::span<void* const> frames) {
+  const std::string script = ScriptStackText();
+  std::string text = BriefStackText(frames, !script.empty());
+  if (!script.empty()) text += (text.empty() ? "" : "\n") + script;
+  return text;
+}
+
 }  // namespace
 
 void Log::Write(LogType type, std::string message) {
-  const bool hasStack = type != LogType::Log && type != LogType::Warning;
-  Publish({type, std::move(message), hasStack ? StackText(CaptureStack(1)) : ""});
+  std::string stack;
+  if (type != LogType::Log && type != LogType::Warning && !HasTraceback(message)) {
+    std::array<void*, 24> frames;
+    stack = WhereText(std::span(frames).first(backtrace(frames.data(), std::ssize(frames))));
+  }
+  Publish({type, std::move(message), std::move(stack)});
 }
 
 void Log::Exception(const std::exception& error) {
+  std::string message = Concat(ShortTypeName(typeid(error)), ": ", error.what());
   const auto* ours = dynamic_cast<const Engine::Error*>(&error);
-  Publish({LogType::Exception, Concat(ShortTypeName(typeid(error)), ": ", error.what()),
-           ours ? ours->Stack() : ""});
+  // A script's own error has no native frames worth showing.
+  const bool isNative = ours && !dynamic_cast<const ScriptError*>(ours);
+  std::string stack =
+      HasTraceback(message) ? "" : WhereText(isNative ? ours->Frames() : std::span<void* const>());
+  Publish({LogType::Exception, std::move(message), std::move(stack)});
 }
 
 Event<const LogEntry&>& Log::MainThreadLines() {

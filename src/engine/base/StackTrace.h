@@ -21,6 +21,22 @@ std::vector<StackFrame> ResolveStack(std::span<void* const> returnAddresses);
 // "  at function (file:line)" for each frame, joined by line feeds.
 std::string StackText(std::span<const StackFrame> frames);
 
+// What an error line shows of the native stack: the functions of our own code among the return addresses,
+// innermost first, at most `limit`, each as "  at Namespace::Class::Method" on a line. The names come from
+// the program's symbol table, without files or lines, so that a line costs microseconds; the table is read
+// once, on a thread of its own. With `untilScript`, the frames end where a script called into the engine.
+std::string BriefStackText(std::span<void* const> returnAddresses, bool untilScript = false, int limit = 6);
+// Reads that table in the background now, so that the first error line finds it ready.
+void PrepareBriefStacks();
+// The brief form of a demangled symbol: no result type, template arguments, parameters or anonymous
+// namespace.
+std::string BriefFunctionName(std::string_view symbol);
+
+// The traceback of the script that is running on the main thread, in the form that Lua gives, or empty when
+// none is. The script runtime provides it.
+std::string ScriptStackText();
+void SetScriptStackSource(std::string (*source)());
+
 // The C++ name of a type, with its namespaces.
 std::string TypeName(const std::type_info& type);
 // The same without them.

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/base/StackTrace.h"
 #include "engine/script/Convert.h"
 #include "engine/script/Runtime.h"
 #include "engine/script/ScriptSource.h"
@@ -24,6 +25,36 @@ int AddTraceback(lua_State* L) {
   const char* message = lua_tostring(L, 1);
   if (!message || !std::strstr(message, "\nstack traceback:")) luaL_traceback(L, L, message, 1);
   return 1;
+}
+
+// The levels of the running script as Lua's own traceback lists them. They are read without touching the
+// script's heap, so that a line may be written anywhere, in a collector's finalizer too.
+std::string RunningTraceback() {
+  constexpr int kShownLevels = 20;
+  if (!IsMainThread()) return {};
+  lua_State* L = gRuntime.running;
+  lua_Debug level;
+  if (!L || !lua_getstack(L, 0, &level)) return {};
+  std::string text = "stack traceback:";
+  for (int depth = 0; lua_getstack(L, depth, &level); ++depth) {
+    if (depth == kShownLevels) {
+      text += "\n\t...";
+      break;
+    }
+    lua_getinfo(L, "Sln", &level);
+    text += Concat("\n\t", level.short_src, ':');
+    if (level.currentline > 0) text += Concat(level.currentline, ':');
+    if (*level.namewhat) {
+      text += Concat(" in function '", level.name, '\'');
+    } else if (*level.what == 'm') {
+      text += " in main chunk";
+    } else if (*level.what == 'C') {
+      text += " ?";
+    } else {
+      text += Concat(" in function <", level.short_src, ':', level.linedefined, '>');
+    }
+  }
+  return text;
 }
 
 int Index(lua_State* L) {
@@ -116,6 +147,7 @@ LuaState::LuaState() {
   gRuntime.main = gRuntime.running = L;
   gRuntime.isOpen = true;
   mEpoch = ++gRuntime.epoch;
+  SetScriptStackSource(RunningTraceback);
   OpenLibraries(L);
   OpenBinder(L);
 }
