@@ -239,9 +239,16 @@ TEST_F(Programs, TheSampleGamesFogLiftsAroundTheTownsThatTheViewReachesAndItsNig
 }
 
 TEST_F(Programs, ThePlayerFailsWithoutAGameAndNamesABadOption) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"-headless 1", "BootUpGame Failed"}, {"-frames 0", "-frames"},   {"-step fast", "\"fast\""},
-      {"-platform amiga", "\"amiga\""},     {"-headless", "-headless"},
+  const std::pair<std::string, std::string> cases[] = {
+      {"-headless 1", "BootUpGame Failed.\n"},
+      {"-headless 1",
+       "looked for " + scratch.Path("Streamingassets/data/data.json") + ". `tolvo-pack SOURCE OUT`"},
+      {"-headless 1 -respath none/", "looked for the bundle none/res. `tolvo-pack --bundles SOURCE OUT`"},
+      {"-frames 0", "-frames"},
+      {"-step fast", "\"fast\""},
+      {"-platform amiga", "\"amiga\""},
+      {"-headless", "-headless"},
+      {"-resolution 1080", "such as 1080,1920, got \"1080\""},
   };
   for (const auto& [arguments, complaint] : cases) {
     EXPECT_EQ(Run("tolvo-player", arguments), 1) << arguments;
