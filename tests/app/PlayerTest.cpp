@@ -273,3 +273,33 @@ TEST_F(Programs, AScriptTestFailsForEveryKindOfProblem) {
 }
 
 }  // namespace
+
+TEST_F(Programs, TheReferenceNamesParametersAsTheSourcesDeclareThemAndLeavesOutWhatScriptsCannotReach) {
+  EXPECT_EQ(Run("tolvo-reference", ""), 1);
+  EXPECT_THAT(output, HasSubstr("there is no src/ here"));
+
+  // The names come from the sources in the working folder: two descriptions as they are, and a header of
+  // our own that declares what one of them binds.
+  const auto source = [](const char* file) {
+    return std::string(AsText(ReadFile(Testing::SourcePath(file).string())));
+  };
+  scratch.Write("src/core/util/XTime.cpp", source("src/core/util/XTime.cpp"));
+  scratch.Write("src/engine/script/BasicTypes.cpp", source("src/engine/script/BasicTypes.cpp"));
+  scratch.Write("src/engine/math/Vector.h", R"(
+    Quaternion AngleAxis(float turn,
+                         Vector3 pivot = {0, 1, 0});  // AngleAxis(a, b)
+    Quaternion FromEuler(Vector3);)");
+  ASSERT_EQ(Run("tolvo-reference", ""), 0) << output;
+  EXPECT_THAT(output,
+              HasSubstr("---@field TimestampFormatLocal fun(timestamp: integer, format: string): string\n"));
+  EXPECT_THAT(output, HasSubstr("---@field Euler fun(x: number, y: number, z: number): Engine.Quaternion\n"));
+  EXPECT_THAT(output,
+              HasSubstr("---@field AngleAxis fun(turn: number, pivot: Engine.Vector3): Engine.Quaternion\n"));
+  // Where the sources give no name: after the class, or else by the place.
+  EXPECT_THAT(output, HasSubstr("---@field Euler fun(vector3: Engine.Vector3): Engine.Quaternion\n"));
+  EXPECT_THAT(output, HasSubstr("---@field Float45dot fun(arg1: number, arg2: integer): number\n"));
+  // A class with no table, no members and no member that names it is out of the scripts' reach.
+  EXPECT_THAT(output, HasSubstr("---@class XFrameWork.XTime\n"));
+  EXPECT_THAT(output, Not(HasSubstr("anonymous namespace")));
+  EXPECT_THAT(output, Not(HasSubstr("---@class XApp.DebugCity :")));
+}
