@@ -113,6 +113,24 @@ TEST_F(Programs, TheFirstGameIsTheReadmesAndCountsTaps) {
   EXPECT_EQ(Run("tolvo-scripttest", "game -resolution 270,480"), 0) << output;
 }
 
+TEST_F(Programs, AScriptTestHasTheSystemsClockUnderAStepAndResumesBeforeTheLateUpdates) {
+  scratch.Write("game/lua/main.lua", R"(
+    local updates, lateUpdates = 0, 0
+    function UpdateBeat() updates = updates + 1 end
+    function LateUpdateBeat() lateUpdates = lateUpdates + 1 end
+    Test.Case("clocks", function()
+      local real, wall = Engine.Time.realtime, XFrameWork.XTime.GetMilliTimestamp()
+      Test.WaitFrames(3)
+      Test.Equal(Engine.Time.realtime - real, 180)
+      assert(XFrameWork.XTime.GetMilliTimestamp() - wall < 180000, "the system's clock followed the steps")
+    end)
+    Test.Case("where a case resumes", function()
+      Test.WaitFrames(1)
+      Test.Equal(lateUpdates, updates - 1)
+    end))");
+  EXPECT_EQ(Run("tolvo-scripttest", "game -step 60"), 0) << output;
+}
+
 TEST_F(Programs, TheSampleGamesMapAnswersTapsPansAndZooms) {
   MakeSample(R"(
     local World = require "Features.World"
