@@ -1,20 +1,20 @@
 ---@meta
 -- Made by tolvo-reference from the class descriptions; scripts/reference.sh renews it.
--- Parameters are named by their places. What Lua itself defines is in builtins.lua.
+-- Parameters have the names of the C++ declarations. What Lua itself defines is in builtins.lua.
 
 ---@class Action_Float_UObject_String_String_Wrap
----@field __call fun(a: table?, b: number, c: Engine.Object?, d: string?, e: string?)
+---@field __call fun(table: table?, leading: number, asset: Engine.Object?, name: string?, bundleName: string?)
 Action_Float_UObject_String_String_Wrap = {}
 
 ---@class Action_UObject_String_String_Wrap
----@field __call fun(a: table?, b: Engine.Object?, c: string?, d: string?)
+---@field __call fun(arg1: table?, object: Engine.Object?, arg3: string?, arg4: string?)
 Action_UObject_String_String_Wrap = {}
 
 ---@class Engine
 ---@field IsValid fun(...: any): any
----@field Destroy fun(a: Engine.Object?)
----@field DestroyNow fun(a: Engine.Object?)
----@field Instantiate fun(a: Engine.SceneObject, b: Engine.Transform?): Engine.SceneObject?
+---@field Destroy fun(object: Engine.Object?)
+---@field DestroyNow fun(object: Engine.Object?)
+---@field Instantiate fun(original: Engine.SceneObject, parent: Engine.Transform?): Engine.SceneObject?
 Engine = {}
 
 ---@class Engine.AnimationClip : Engine.Asset
@@ -22,16 +22,12 @@ Engine = {}
 ---@field length number read-only
 Engine.AnimationClip = {}
 
----@class Engine.AnimationTimelineClip : Engine.TimelineClip
-
----@class Engine.AnimationTrack : Engine.TimelineTrack
-
 ---@class Engine.Animator : Engine.Component
 ---@field controller Engine.AnimatorController?
----@field Play fun(self: Engine.Animator, a: string, b?: integer, c?: number)
----@field IsInState fun(self: Engine.Animator, a: string, b?: integer): boolean
----@field GetStateLength fun(self: Engine.Animator, a?: integer): number
----@field GetNormalizedTime fun(self: Engine.Animator, a?: integer): number
+---@field Play fun(self: Engine.Animator, stateName: string, layer?: integer, normalizedTime?: number)
+---@field IsInState fun(self: Engine.Animator, stateName: string, layer?: integer): boolean
+---@field GetStateLength fun(self: Engine.Animator, layer?: integer): number
+---@field GetNormalizedTime fun(self: Engine.Animator, layer?: integer): number
 Engine.Animator = {}
 
 ---@class Engine.AnimatorController : Engine.Asset
@@ -84,6 +80,8 @@ Engine.AudioSource = {}
 ---@field New fun(): Engine.AxisEvent?
 Engine.AxisEvent = {}
 
+---@class Engine.Bounds
+
 ---@class Engine.BoundsInt
 ---@field position Engine.Vector3
 ---@field size Engine.Vector3
@@ -100,14 +98,14 @@ Engine.BoxCollider = {}
 Engine.BoxCollider2D = {}
 
 ---@class Engine.BundleManifest : Engine.Asset
----@field GetAllDependencies fun(self: Engine.BundleManifest, a: string): string[]
+---@field GetAllDependencies fun(self: Engine.BundleManifest, bundleName: string): string[]
 Engine.BundleManifest = {}
 
 ---@class Engine.Bytes
----@field New fun(a: integer): Engine.Bytes|string
----@field New fun(a: Engine.Bytes|string): Engine.Bytes|string
----@field ToString fun(a: Engine.Bytes|string): string
----@field __len fun(a: Engine.Bytes|string, ...: boolean): integer|string
+---@field New fun(count: integer): Engine.Bytes|string
+---@field New fun(bytes: Engine.Bytes|string): Engine.Bytes|string
+---@field ToString fun(bytes: Engine.Bytes|string): string
+---@field __len fun(bytes: Engine.Bytes|string, ...: boolean): integer|string
 Engine.Bytes = {}
 
 ---@class Engine.Camera : Engine.Component
@@ -133,13 +131,13 @@ Engine.Bytes = {}
 ---@field pixelWidth integer read-only
 ---@field pixelHeight integer read-only
 ---@field aspect number read-only
----@field CopyFrom fun(self: Engine.Camera, a: Engine.Camera)
+---@field CopyFrom fun(self: Engine.Camera, other: Engine.Camera)
 ---@field Render fun(self: Engine.Camera)
----@field WorldToScreenPoint fun(self: Engine.Camera, a: Engine.Vector3): Engine.Vector3
----@field ScreenToWorldPoint fun(self: Engine.Camera, a: Engine.Vector3): Engine.Vector3
----@field WorldToViewportPoint fun(self: Engine.Camera, a: Engine.Vector3): Engine.Vector3
----@field ViewportToWorldPoint fun(self: Engine.Camera, a: Engine.Vector3): Engine.Vector3
----@field ScreenPointToRay fun(self: Engine.Camera, a: Engine.Vector2): Engine.Ray
+---@field WorldToScreenPoint fun(self: Engine.Camera, world: Engine.Vector3): Engine.Vector3
+---@field ScreenToWorldPoint fun(self: Engine.Camera, screen: Engine.Vector3): Engine.Vector3
+---@field WorldToViewportPoint fun(self: Engine.Camera, world: Engine.Vector3): Engine.Vector3
+---@field ViewportToWorldPoint fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
+---@field ScreenPointToRay fun(self: Engine.Camera, screen: Engine.Vector2): Engine.Ray
 Engine.Camera = {}
 
 ---@class Engine.CameraBrain : Engine.Component
@@ -197,19 +195,19 @@ Engine.Collider = {}
 ---@field isTrigger boolean
 ---@field offset Engine.Vector2
 ---@field bounds Engine.Bounds read-only
----@field OverlapPoint fun(self: Engine.Collider2D, a: Engine.Vector2): boolean
+---@field OverlapPoint fun(self: Engine.Collider2D, world: Engine.Vector2): boolean
 Engine.Collider2D = {}
 
 ---@class Engine.CommandBuffer
 ---@field name string
----@field New fun(a?: string): Engine.CommandBuffer?
+---@field New fun(bufferName?: string): Engine.CommandBuffer?
 ---@field Clear fun(self: Engine.CommandBuffer)
----@field SetRenderTarget fun(self: Engine.CommandBuffer, a: Engine.RenderTexture?)
----@field SetViewProjection fun(self: Engine.CommandBuffer, a: Engine.Matrix4, b: Engine.Matrix4)
----@field ClearRenderTarget fun(self: Engine.CommandBuffer, a: boolean, b: boolean, c?: Engine.Color)
----@field DrawMesh fun(self: Engine.CommandBuffer, a: Engine.Mesh, b: Engine.Matrix4, c: Engine.Material, d?: integer, e?: integer)
----@field DrawRenderer fun(self: Engine.CommandBuffer, a: Engine.Renderer, b: Engine.Material, c?: integer)
----@field Blit fun(self: Engine.CommandBuffer, a: Engine.Texture?, b: Engine.RenderTexture?, c?: Engine.Material?, d?: integer)
+---@field SetRenderTarget fun(self: Engine.CommandBuffer, target: Engine.RenderTexture?)
+---@field SetViewProjection fun(self: Engine.CommandBuffer, view: Engine.Matrix4, projection: Engine.Matrix4)
+---@field ClearRenderTarget fun(self: Engine.CommandBuffer, depth: boolean, color: boolean, background?: Engine.Color)
+---@field DrawMesh fun(self: Engine.CommandBuffer, mesh: Engine.Mesh, model: Engine.Matrix4, material: Engine.Material, submesh?: integer, pass?: integer)
+---@field DrawRenderer fun(self: Engine.CommandBuffer, renderer: Engine.Renderer, material: Engine.Material, pass?: integer)
+---@field Blit fun(self: Engine.CommandBuffer, source: Engine.Texture?, destination: Engine.RenderTexture?, material?: Engine.Material?, pass?: integer)
 Engine.CommandBuffer = {}
 
 ---@class Engine.Component : Engine.Object
@@ -217,11 +215,11 @@ Engine.CommandBuffer = {}
 ---@field isActiveAndEnabled boolean read-only
 ---@field sceneObject Engine.SceneObject? read-only
 ---@field transform Engine.Transform? read-only
----@field GetComponent fun(self: Engine.Component, a: Engine.ClassOrName): Engine.Component?
----@field StartTask fun(self: Engine.Component, a: Engine.Task): Engine.Task
+---@field GetComponent fun(self: Engine.Component, type: Engine.ClassOrName): Engine.Component?
+---@field StartTask fun(self: Engine.Component, task: Engine.Task): Engine.Task
 ---@field StopAllTasks fun(self: Engine.Component)
----@field AddUniqueComponent fun(self: Engine.Component, a: Engine.ClassOrName): Engine.Component?
----@field GetComponentInPath fun(self: Engine.Component, a: string, b: string): Engine.Component?
+---@field AddUniqueComponent fun(self: Engine.Component, holder: Engine.ClassOrName): Engine.Component?
+---@field GetComponentInPath fun(self: Engine.Component, holder: string, path: string): Engine.Component?
 Engine.Component = {}
 
 ---@class Engine.ContentSizeFitter : Engine.UIComponent
@@ -231,15 +229,15 @@ Engine.ContentSizeFitter = {}
 
 ---@class Engine.Curve
 ---@field New fun(): Engine.Curve?
----@field Linear fun(a: number, b: number, c: number, d: number): Engine.Curve
----@field EaseInOut fun(a: number, b: number, c: number, d: number): Engine.Curve
----@field AddKey fun(self: Engine.Curve, a: number, b: number, c?: number, d?: number)
----@field Evaluate fun(self: Engine.Curve, a: number): number
+---@field Linear fun(startTime: number, startValue: number, endTime: number, endValue: number): Engine.Curve
+---@field EaseInOut fun(startTime: number, startValue: number, endTime: number, endValue: number): Engine.Curve
+---@field AddKey fun(self: Engine.Curve, time: number, value: number, inTangent?: number, outTangent?: number)
+---@field Evaluate fun(self: Engine.Curve, time: number): number
 Engine.Curve = {}
 
 ---@class Engine.DataBuffer : Engine.Asset
 ---@field New fun(): Engine.DataBuffer?
----@field SetData fun(self: Engine.DataBuffer, a: number[])
+---@field SetData fun(self: Engine.DataBuffer, values: number[])
 Engine.DataBuffer = {}
 
 ---@class Engine.DateTime
@@ -251,7 +249,7 @@ Engine.DataBuffer = {}
 ---@field second integer read-only
 ---@field millisecond integer read-only
 ---@field dayOfWeek integer read-only
----@field Format fun(self: Engine.DateTime, a: string): string
+---@field Format fun(self: Engine.DateTime, pattern: string): string
 ---@field __tostring fun(self: Engine.DateTime): string
 
 ---@class Engine.Dropdown : Engine.Selectable
@@ -261,13 +259,11 @@ Engine.DataBuffer = {}
 ---@field options string[]
 ---@field value integer
 ---@field isExpanded boolean read-only
----@field SetValueWithoutNotify fun(self: Engine.Dropdown, a: integer)
+---@field SetValueWithoutNotify fun(self: Engine.Dropdown, value: integer)
 ---@field RefreshShownValue fun(self: Engine.Dropdown)
 ---@field Show fun(self: Engine.Dropdown)
 ---@field Hide fun(self: Engine.Dropdown)
 Engine.Dropdown = {}
-
----@class Engine.EditorFlags : Engine.Component
 
 ---@class Engine.EffectRenderer : Engine.Renderer
 
@@ -282,13 +278,13 @@ Engine.EventData = {}
 ---@field dragThreshold integer
 ---@field sendNavigationEvents boolean
 ---@field selected Engine.SceneObject?
----@field RaycastAll fun(self: Engine.EventSystem, a: Engine.PointerEvent): Engine.RaycastResult[]
----@field IsPointerOverObject fun(self: Engine.EventSystem, a?: integer): boolean
+---@field RaycastAll fun(self: Engine.EventSystem, event: Engine.PointerEvent): Engine.RaycastResult[]
+---@field IsPointerOverObject fun(self: Engine.EventSystem, pointerId?: integer): boolean
 Engine.EventSystem = {}
 
 ---@class Engine.EventTrigger : Engine.Component
----@field AddListener fun(self: Engine.EventTrigger, a: Engine.EventTrigger.Kind, b: (fun(a: Engine.EventData))?)
----@field RemoveListener fun(self: Engine.EventTrigger, a: Engine.EventTrigger.Kind, b: (fun(a: Engine.EventData))?)
+---@field AddListener fun(self: Engine.EventTrigger, kind: Engine.EventTrigger.Kind, listener: (fun(a: Engine.EventData))?)
+---@field RemoveListener fun(self: Engine.EventTrigger, kind: Engine.EventTrigger.Kind, listener: (fun(a: Engine.EventData))?)
 Engine.EventTrigger = {}
 
 ---@class Engine.FontAsset : Engine.Asset
@@ -303,21 +299,21 @@ Engine.FontAsset = {}
 ---@field canvas Engine.Canvas? read-only
 ---@field SetNativeSize fun(self: Engine.Graphic)
 ---@field SetAllDirty fun(self: Engine.Graphic)
----@field CrossFadeColor fun(self: Engine.Graphic, a: Engine.Color, b: number)
----@field CrossFadeAlpha fun(self: Engine.Graphic, a: number, b: number)
+---@field CrossFadeColor fun(self: Engine.Graphic, target: Engine.Color, seconds: number)
+---@field CrossFadeAlpha fun(self: Engine.Graphic, target: number, seconds: number)
 Engine.Graphic = {}
 
 ---@class Engine.Graphics
----@field Execute fun(a: Engine.CommandBuffer)
----@field Blit fun(a: Engine.Texture?, b: Engine.RenderTexture?, c?: Engine.Material?, d?: integer)
+---@field Execute fun(buffer: Engine.CommandBuffer)
+---@field Blit fun(source: Engine.Texture?, destination: Engine.RenderTexture?, material?: Engine.Material?, pass?: integer)
 ---@field CaptureScreen fun(): Engine.ImageTexture?
 Engine.Graphics = {}
 
 ---@class Engine.Grid : Engine.Component
 ---@field cellSize Engine.Vector3
 ---@field cellLayout Engine.Grid.Layout
----@field LocalToCell fun(self: Engine.Grid, a: Engine.Vector3): Engine.Vector3
----@field CellToLocal fun(self: Engine.Grid, a: Engine.Vector3): Engine.Vector3
+---@field LocalToCell fun(self: Engine.Grid, local_: Engine.Vector3): Engine.Vector3
+---@field CellToLocal fun(self: Engine.Grid, cell: Engine.Vector3): Engine.Vector3
 Engine.Grid = {}
 
 ---@class Engine.GridLayoutGroup : Engine.LayoutGroup
@@ -328,19 +324,17 @@ Engine.Grid = {}
 ---@field constraintCount integer
 Engine.GridLayoutGroup = {}
 
----@class Engine.GuiComponent : Engine.Component
-
 ---@class Engine.HorizontalLayoutGroup : Engine.LinearLayoutGroup
 Engine.HorizontalLayoutGroup = {}
 
 ---@class Engine.ImageTexture : Engine.Texture
 ---@field white Engine.ImageTexture? static read-only
----@field New fun(a: integer, b: integer, c?: Engine.TextureFormat): Engine.ImageTexture?
----@field Decode fun(a: Engine.Bytes|string): Engine.ImageTexture?
----@field GetPixel fun(self: Engine.ImageTexture, a: integer, b: integer): Engine.Color
----@field SetPixel fun(self: Engine.ImageTexture, a: integer, b: integer, c: Engine.Color)
+---@field New fun(width: integer, height: integer, format?: Engine.TextureFormat): Engine.ImageTexture?
+---@field Decode fun(file: Engine.Bytes|string): Engine.ImageTexture?
+---@field GetPixel fun(self: Engine.ImageTexture, x: integer, y: integer): Engine.Color
+---@field SetPixel fun(self: Engine.ImageTexture, x: integer, y: integer, color: Engine.Color)
 ---@field EncodePng fun(self: Engine.ImageTexture): Engine.Bytes|string
----@field EncodeJpg fun(self: Engine.ImageTexture, a?: integer): Engine.Bytes|string
+---@field EncodeJpg fun(self: Engine.ImageTexture, quality?: integer): Engine.Bytes|string
 Engine.ImageTexture = {}
 
 ---@class Engine.Input
@@ -349,13 +343,13 @@ Engine.ImageTexture = {}
 ---@field scrollDelta Engine.Vector2 static read-only
 ---@field acceleration Engine.Vector3 static read-only
 ---@field clipboard string static
----@field GetTouch fun(a: integer): Engine.Touch
----@field IsButtonHeld fun(a: Engine.MouseButton): boolean
----@field WasButtonPressed fun(a: Engine.MouseButton): boolean
----@field WasButtonReleased fun(a: Engine.MouseButton): boolean
----@field IsKeyHeld fun(a: Engine.Key): boolean
----@field WasKeyPressed fun(a: Engine.Key): boolean
----@field WasKeyReleased fun(a: Engine.Key): boolean
+---@field GetTouch fun(index: integer): Engine.Touch
+---@field IsButtonHeld fun(button: Engine.MouseButton): boolean
+---@field WasButtonPressed fun(button: Engine.MouseButton): boolean
+---@field WasButtonReleased fun(button: Engine.MouseButton): boolean
+---@field IsKeyHeld fun(key: Engine.Key): boolean
+---@field WasKeyPressed fun(key: Engine.Key): boolean
+---@field WasKeyReleased fun(key: Engine.Key): boolean
 Engine.Input = {}
 
 ---@class Engine.KeyEvent
@@ -368,10 +362,10 @@ Engine.Input = {}
 Engine.KeyEvent = {}
 
 ---@class Engine.Layout
----@field GetPreferredWidth fun(a: Engine.RectTransform): number
----@field GetPreferredHeight fun(a: Engine.RectTransform): number
----@field MarkForRebuild fun(a: Engine.RectTransform)
----@field RebuildNow fun(a: Engine.RectTransform)
+---@field GetPreferredWidth fun(rect: Engine.RectTransform): number
+---@field GetPreferredHeight fun(rect: Engine.RectTransform): number
+---@field MarkForRebuild fun(rect: Engine.RectTransform)
+---@field RebuildNow fun(rect: Engine.RectTransform)
 Engine.Layout = {}
 
 ---@class Engine.LayoutElement : Engine.UIComponent
@@ -399,9 +393,9 @@ Engine.Light = {}
 ---@class Engine.LineRenderer : Engine.RibbonRenderer
 ---@field worldSpace boolean
 ---@field positionCount integer
----@field GetPosition fun(self: Engine.LineRenderer, a: integer): Engine.Vector3
----@field SetPosition fun(self: Engine.LineRenderer, a: integer, b: Engine.Vector3)
----@field SetPositions fun(self: Engine.LineRenderer, a: Engine.Vector3[])
+---@field GetPosition fun(self: Engine.LineRenderer, index: integer): Engine.Vector3
+---@field SetPosition fun(self: Engine.LineRenderer, index: integer, position: Engine.Vector3)
+---@field SetPositions fun(self: Engine.LineRenderer, positions: Engine.Vector3[])
 Engine.LineRenderer = {}
 
 ---@class Engine.LinearLayoutGroup : Engine.LayoutGroup
@@ -410,8 +404,6 @@ Engine.LineRenderer = {}
 ---@field controlChildHeight boolean
 ---@field expandChildWidth boolean
 ---@field expandChildHeight boolean
-
----@class Engine.LuaLooper : Engine.Component
 
 ---@class Engine.MaskableGraphic : Engine.Graphic
 ---@field maskable boolean
@@ -423,26 +415,26 @@ Engine.MaskableGraphic = {}
 ---@field color Engine.Color
 ---@field mainTexture Engine.Texture?
 ---@field enableInstancing boolean
----@field New fun(a: Engine.Shader?): Engine.Material?
+---@field New fun(shader: Engine.Shader?): Engine.Material?
 ---@field Copy fun(self: Engine.Material): Engine.Material?
----@field HasProperty fun(self: Engine.Material, a: string|integer): boolean
----@field GetTextureScale fun(self: Engine.Material, a: string|integer): Engine.Vector2
----@field GetTextureOffset fun(self: Engine.Material, a: string|integer): Engine.Vector2
----@field SetTextureScale fun(self: Engine.Material, a: string|integer, b: Engine.Vector2)
----@field SetTextureOffset fun(self: Engine.Material, a: string|integer, b: Engine.Vector2)
----@field SetInt fun(self: Engine.Material, a: string|integer, b: integer)
----@field SetFloat fun(self: Engine.Material, a: string|integer, b: number)
----@field SetColor fun(self: Engine.Material, a: string|integer, b: Engine.Color)
----@field SetVector fun(self: Engine.Material, a: string|integer, b: Engine.Vector4)
----@field SetMatrix fun(self: Engine.Material, a: string|integer, b: Engine.Matrix4)
----@field SetTexture fun(self: Engine.Material, a: string|integer, b: Engine.Texture?)
----@field SetBuffer fun(self: Engine.Material, a: string|integer, b: Engine.DataBuffer?)
----@field GetInt fun(self: Engine.Material, a: string|integer): integer
----@field GetFloat fun(self: Engine.Material, a: string|integer): number
----@field GetColor fun(self: Engine.Material, a: string|integer): Engine.Color
----@field GetVector fun(self: Engine.Material, a: string|integer): Engine.Vector4
----@field GetMatrix fun(self: Engine.Material, a: string|integer): Engine.Matrix4
----@field GetTexture fun(self: Engine.Material, a: string|integer): Engine.Texture?
+---@field HasProperty fun(self: Engine.Material, id: string|integer): boolean
+---@field GetTextureScale fun(self: Engine.Material, texture: string|integer): Engine.Vector2
+---@field GetTextureOffset fun(self: Engine.Material, texture: string|integer): Engine.Vector2
+---@field SetTextureScale fun(self: Engine.Material, texture: string|integer, scale: Engine.Vector2)
+---@field SetTextureOffset fun(self: Engine.Material, texture: string|integer, offset: Engine.Vector2)
+---@field SetInt fun(self: Engine.Material, id: string|integer, value: integer)
+---@field SetFloat fun(self: Engine.Material, id: string|integer, value: number)
+---@field SetColor fun(self: Engine.Material, target: string|integer, color: Engine.Color)
+---@field SetVector fun(self: Engine.Material, id: string|integer, value: Engine.Vector4)
+---@field SetMatrix fun(self: Engine.Material, id: string|integer, value: Engine.Matrix4)
+---@field SetTexture fun(self: Engine.Material, id: string|integer, value: Engine.Texture?)
+---@field SetBuffer fun(self: Engine.Material, id: string|integer, value: Engine.DataBuffer?)
+---@field GetInt fun(self: Engine.Material, id: string|integer): integer
+---@field GetFloat fun(self: Engine.Material, id: string|integer): number
+---@field GetColor fun(self: Engine.Material, id: string|integer): Engine.Color
+---@field GetVector fun(self: Engine.Material, id: string|integer): Engine.Vector4
+---@field GetMatrix fun(self: Engine.Material, id: string|integer): Engine.Matrix4
+---@field GetTexture fun(self: Engine.Material, id: string|integer): Engine.Texture?
 Engine.Material = {}
 
 ---@class Engine.Mesh : Engine.Asset
@@ -455,11 +447,11 @@ Engine.Material = {}
 ---@field Copy fun(self: Engine.Mesh): Engine.Mesh?
 ---@field Clear fun(self: Engine.Mesh)
 ---@field GetPositions fun(self: Engine.Mesh): Engine.Vector3[]
----@field SetPositions fun(self: Engine.Mesh, a: Engine.Vector3[])
----@field SetColors fun(self: Engine.Mesh, a: Engine.Color[])
----@field SetNormals fun(self: Engine.Mesh, a: Engine.Vector3[])
----@field SetUVs fun(self: Engine.Mesh, a: integer, b: Engine.Vector2[])
----@field SetTriangles fun(self: Engine.Mesh, a: integer[], b?: integer)
+---@field SetPositions fun(self: Engine.Mesh, positions: Engine.Vector3[])
+---@field SetColors fun(self: Engine.Mesh, colors: Engine.Color[])
+---@field SetNormals fun(self: Engine.Mesh, normals: Engine.Vector3[])
+---@field SetUVs fun(self: Engine.Mesh, channel: integer, uvs: Engine.Vector2[])
+---@field SetTriangles fun(self: Engine.Mesh, indices: integer[], submesh?: integer)
 ---@field RecalculateNormals fun(self: Engine.Mesh)
 Engine.Mesh = {}
 
@@ -472,7 +464,7 @@ Engine.MeshRenderer = {}
 ---@field name string
 ---@field GetInstanceID fun(self: Engine.Object): integer
 ---@field GetClassName fun(self: Engine.Object): string
----@field IsA fun(self: Engine.Object, a: Engine.ClassOrName): boolean
+---@field IsA fun(self: Engine.Object, type: Engine.ClassOrName): boolean
 Engine.Object = {}
 
 ---@class Engine.OverflowingGraphic : Engine.MaskableGraphic
@@ -482,7 +474,7 @@ Engine.Object = {}
 ---@field right integer
 ---@field top integer
 ---@field bottom integer
----@field New fun(a?: integer, b?: integer, c?: integer, d?: integer): Engine.Padding?
+---@field New fun(leftEdge?: integer, rightEdge?: integer, topEdge?: integer, bottomEdge?: integer): Engine.Padding?
 Engine.Padding = {}
 
 ---@class Engine.ParticleSystem : Engine.EffectRenderer
@@ -512,20 +504,20 @@ Engine.Padding = {}
 ---@field Play fun(self: Engine.ParticleSystem)
 ---@field Stop fun(self: Engine.ParticleSystem)
 ---@field Clear fun(self: Engine.ParticleSystem)
----@field Emit fun(self: Engine.ParticleSystem, a: integer)
----@field GetSprite fun(self: Engine.ParticleSystem, a: integer): Engine.Sprite?
----@field SetSprite fun(self: Engine.ParticleSystem, a: integer, b: Engine.Sprite?)
+---@field Emit fun(self: Engine.ParticleSystem, count: integer)
+---@field GetSprite fun(self: Engine.ParticleSystem, index: integer): Engine.Sprite?
+---@field SetSprite fun(self: Engine.ParticleSystem, index: integer, sprite: Engine.Sprite?)
 Engine.ParticleSystem = {}
 
 ---@class Engine.Physics
 ---@field DefaultLayers integer static read-only
 ---@field simulationMode Engine.SimulationMode static
----@field Raycast fun(a: Engine.Ray, b?: number, c?: integer): Engine.RaycastHit?
----@field RaycastAll fun(a: Engine.Ray, b?: number, c?: integer): Engine.RaycastHit[]
+---@field Raycast fun(ray: Engine.Ray, maxDistance?: number, layers?: integer): Engine.RaycastHit?
+---@field RaycastAll fun(ray: Engine.Ray, maxDistance?: number, layers?: integer): Engine.RaycastHit[]
 Engine.Physics = {}
 
 ---@class Engine.Physics2D
----@field Raycast fun(a: Engine.Vector2, b: Engine.Vector2, c?: number, d?: integer): Engine.RaycastHit2D?
+---@field Raycast fun(origin: Engine.Vector2, direction: Engine.Vector2, maxDistance?: number, layers?: integer): Engine.RaycastHit2D?
 Engine.Physics2D = {}
 
 ---@class Engine.Physics2DRaycaster : Engine.PhysicsRaycaster
@@ -584,7 +576,7 @@ Engine.PlayableDirector = {}
 ---@field pointerDrag Engine.SceneObject?
 ---@field pressCamera Engine.Camera? read-only
 ---@field enterCamera Engine.Camera? read-only
----@field New fun(a?: Engine.Vector2): Engine.PointerEvent?
+---@field New fun(at?: Engine.Vector2): Engine.PointerEvent?
 Engine.PointerEvent = {}
 
 ---@class Engine.PolygonCollider2D : Engine.Collider2D
@@ -595,30 +587,30 @@ Engine.PolygonCollider2D = {}
 ---@field isEmpty boolean read-only
 ---@field New fun(): Engine.PropertyBlock?
 ---@field Clear fun(self: Engine.PropertyBlock)
----@field SetInt fun(self: Engine.PropertyBlock, a: string|integer, b: integer)
----@field SetFloat fun(self: Engine.PropertyBlock, a: string|integer, b: number)
----@field SetColor fun(self: Engine.PropertyBlock, a: string|integer, b: Engine.Color)
----@field SetVector fun(self: Engine.PropertyBlock, a: string|integer, b: Engine.Vector4)
----@field SetMatrix fun(self: Engine.PropertyBlock, a: string|integer, b: Engine.Matrix4)
----@field SetTexture fun(self: Engine.PropertyBlock, a: string|integer, b: Engine.Texture?)
----@field SetBuffer fun(self: Engine.PropertyBlock, a: string|integer, b: Engine.DataBuffer?)
----@field GetInt fun(self: Engine.PropertyBlock, a: string|integer): integer
----@field GetFloat fun(self: Engine.PropertyBlock, a: string|integer): number
----@field GetColor fun(self: Engine.PropertyBlock, a: string|integer): Engine.Color
----@field GetVector fun(self: Engine.PropertyBlock, a: string|integer): Engine.Vector4
----@field GetMatrix fun(self: Engine.PropertyBlock, a: string|integer): Engine.Matrix4
----@field GetTexture fun(self: Engine.PropertyBlock, a: string|integer): Engine.Texture?
+---@field SetInt fun(self: Engine.PropertyBlock, id: string|integer, value: integer)
+---@field SetFloat fun(self: Engine.PropertyBlock, id: string|integer, value: number)
+---@field SetColor fun(self: Engine.PropertyBlock, id: string|integer, value: Engine.Color)
+---@field SetVector fun(self: Engine.PropertyBlock, id: string|integer, value: Engine.Vector4)
+---@field SetMatrix fun(self: Engine.PropertyBlock, id: string|integer, value: Engine.Matrix4)
+---@field SetTexture fun(self: Engine.PropertyBlock, id: string|integer, value: Engine.Texture?)
+---@field SetBuffer fun(self: Engine.PropertyBlock, id: string|integer, value: Engine.DataBuffer?)
+---@field GetInt fun(self: Engine.PropertyBlock, id: string|integer): integer
+---@field GetFloat fun(self: Engine.PropertyBlock, id: string|integer): number
+---@field GetColor fun(self: Engine.PropertyBlock, id: string|integer): Engine.Color
+---@field GetVector fun(self: Engine.PropertyBlock, id: string|integer): Engine.Vector4
+---@field GetMatrix fun(self: Engine.PropertyBlock, id: string|integer): Engine.Matrix4
+---@field GetTexture fun(self: Engine.PropertyBlock, id: string|integer): Engine.Texture?
 Engine.PropertyBlock = {}
 
 ---@class Engine.Quaternion
----@field Euler fun(a: Engine.Vector3): Engine.Quaternion
----@field Euler fun(a: number, b: number, c: number): Engine.Quaternion
+---@field Euler fun(degrees: Engine.Vector3): Engine.Quaternion
+---@field Euler fun(x: number, y: number, z: number): Engine.Quaternion
 ---@field ToEuler fun(self: Engine.Quaternion): Engine.Vector3
----@field AngleAxis fun(a: number, b: Engine.Vector3): Engine.Quaternion
----@field LookRotation fun(a: Engine.Vector3, b?: Engine.Vector3): Engine.Quaternion
+---@field AngleAxis fun(degrees: number, axis: Engine.Vector3): Engine.Quaternion
+---@field LookRotation fun(forward: Engine.Vector3, up?: Engine.Vector3): Engine.Quaternion
 ---@field Inverse fun(self: Engine.Quaternion): Engine.Quaternion
----@field Multiply fun(self: Engine.Quaternion, a: Engine.Quaternion): Engine.Quaternion
----@field Multiply fun(self: Engine.Quaternion, a: Engine.Vector3): Engine.Vector3
+---@field Multiply fun(self: Engine.Quaternion, q: Engine.Quaternion): Engine.Quaternion
+---@field Multiply fun(self: Engine.Quaternion, v: Engine.Vector3): Engine.Vector3
 Engine.Quaternion = {}
 
 ---@class Engine.RawImage : Engine.MaskableGraphic
@@ -668,15 +660,13 @@ Engine.RectMask = {}
 ---@field offsetMin Engine.Vector2
 ---@field offsetMax Engine.Vector2
 ---@field rect Engine.Rect read-only
----@field New fun(a?: string, b?: Engine.Transform?): Engine.RectTransform?
----@field SetWidth fun(self: Engine.RectTransform, a: number)
----@field SetHeight fun(self: Engine.RectTransform, a: number)
+---@field New fun(name?: string, parent?: Engine.Transform?): Engine.RectTransform?
+---@field SetWidth fun(self: Engine.RectTransform, width: number)
+---@field SetHeight fun(self: Engine.RectTransform, height: number)
 ---@field FillParent fun(self: Engine.RectTransform)
 ---@field GetWorldCorners fun(self: Engine.RectTransform): Engine.Vector3[]
----@field GetSubtreeBoundsIn fun(self: Engine.RectTransform, a: Engine.Transform): Engine.Bounds
+---@field GetSubtreeBoundsIn fun(self: Engine.RectTransform, space: Engine.Transform): Engine.Bounds
 Engine.RectTransform = {}
-
----@class Engine.RemoteInspector : Engine.Component
 
 ---@class Engine.RenderFeature : Engine.Asset
 ---@field active boolean
@@ -696,9 +686,9 @@ Engine.RenderSettings = {}
 
 ---@class Engine.RenderTexture : Engine.Texture
 ---@field depth integer read-only
----@field New fun(a: integer, b: integer, c?: integer, d?: Engine.TextureFormat): Engine.RenderTexture?
----@field GetTemporary fun(a: integer, b: integer, c?: integer, d?: Engine.TextureFormat): Engine.RenderTexture?
----@field ReleaseTemporary fun(a: Engine.RenderTexture?)
+---@field New fun(width: integer, height: integer, depthBits?: integer, format?: Engine.TextureFormat): Engine.RenderTexture?
+---@field GetTemporary fun(width: integer, height: integer, depthBits?: integer, format?: Engine.TextureFormat): Engine.RenderTexture?
+---@field ReleaseTemporary fun(texture: Engine.RenderTexture?)
 ---@field Release fun(self: Engine.RenderTexture)
 ---@field ReadPixels fun(self: Engine.RenderTexture): Engine.ImageTexture?
 Engine.RenderTexture = {}
@@ -712,7 +702,7 @@ Engine.RenderTexture = {}
 ---@field materials (Engine.Material?)[]
 ---@field bounds Engine.Bounds read-only
 ---@field GetPropertyBlock fun(self: Engine.Renderer): Engine.PropertyBlock
----@field SetPropertyBlock fun(self: Engine.Renderer, a: Engine.PropertyBlock?)
+---@field SetPropertyBlock fun(self: Engine.Renderer, block: Engine.PropertyBlock?)
 Engine.Renderer = {}
 
 ---@class Engine.RibbonRenderer : Engine.EffectRenderer
@@ -724,7 +714,7 @@ Engine.Renderer = {}
 ---@class Engine.Scene
 ---@field name string read-only
 ---@field buildIndex integer read-only
----@field __eq fun(self: Engine.Scene, a: Engine.Scene): boolean
+---@field __eq fun(self: Engine.Scene, b: Engine.Scene): boolean
 Engine.Scene = {}
 
 ---@class Engine.SceneAsset : Engine.Asset
@@ -736,20 +726,20 @@ Engine.SceneAsset = {}
 ---@field layer integer
 ---@field activeSelf boolean read-only
 ---@field activeInHierarchy boolean read-only
----@field New fun(a?: string, b?: Engine.Transform?): Engine.SceneObject?
----@field Find fun(a: string): Engine.SceneObject?
----@field SetActive fun(self: Engine.SceneObject, a: boolean)
+---@field New fun(name?: string, parent?: Engine.Transform?): Engine.SceneObject?
+---@field Find fun(name: string): Engine.SceneObject?
+---@field SetActive fun(self: Engine.SceneObject, active: boolean)
 ---@field KeepAcrossScenes fun(self: Engine.SceneObject)
----@field AddComponent fun(self: Engine.SceneObject, a: Engine.ClassOrName): Engine.Component?
----@field GetComponent fun(self: Engine.SceneObject, a: Engine.ClassOrName): Engine.Component?
----@field GetComponents fun(self: Engine.SceneObject, a: Engine.ClassOrName): (Engine.Component?)[]
----@field GetComponentInParent fun(self: Engine.SceneObject, a: Engine.ClassOrName, b: boolean): Engine.Component?
----@field GetComponentInChildren fun(self: Engine.SceneObject, a: Engine.ClassOrName, b: boolean): Engine.Component?
----@field GetComponentsInChildren fun(self: Engine.SceneObject, a: Engine.ClassOrName, b: boolean): (Engine.Component?)[]
----@field SendMessage fun(self: Engine.SceneObject, a: string, b: string?)
----@field AddUniqueComponent fun(self: Engine.SceneObject, a: Engine.ClassOrName): Engine.Component?
----@field GetComponentInPath fun(self: Engine.SceneObject, a: string, b: string): Engine.Component?
----@field SetLayer fun(self: Engine.SceneObject, a: integer, b: boolean)
+---@field AddComponent fun(self: Engine.SceneObject, type: Engine.ClassOrName): Engine.Component?
+---@field GetComponent fun(self: Engine.SceneObject, type: Engine.ClassOrName): Engine.Component?
+---@field GetComponents fun(self: Engine.SceneObject, type: Engine.ClassOrName): (Engine.Component?)[]
+---@field GetComponentInParent fun(self: Engine.SceneObject, type: Engine.ClassOrName, includeInactive: boolean): Engine.Component?
+---@field GetComponentInChildren fun(self: Engine.SceneObject, type: Engine.ClassOrName, includeInactive: boolean): Engine.Component?
+---@field GetComponentsInChildren fun(self: Engine.SceneObject, type: Engine.ClassOrName, includeInactive: boolean): (Engine.Component?)[]
+---@field SendMessage fun(self: Engine.SceneObject, method: string, text: string?)
+---@field AddUniqueComponent fun(self: Engine.SceneObject, holder: Engine.ClassOrName): Engine.Component?
+---@field GetComponentInPath fun(self: Engine.SceneObject, holder: string, path: string): Engine.Component?
+---@field SetLayer fun(self: Engine.SceneObject, layer: integer, isIncludeChildren: boolean)
 Engine.SceneObject = {}
 
 ---@class Engine.SceneOperation : Engine.AsyncOperation
@@ -759,9 +749,9 @@ Engine.SceneOperation = {}
 ---@class Engine.Scenes
 ---@field active Engine.Scene static read-only
 ---@field open Engine.Scene[] static read-only
----@field Load fun(a: string, b?: Engine.LoadSceneMode): boolean
----@field LoadAsync fun(a: string, b?: Engine.LoadSceneMode): Engine.SceneOperation?
----@field UnloadAsync fun(a: string): Engine.SceneOperation?
+---@field Load fun(name: string, mode?: Engine.LoadSceneMode): boolean
+---@field LoadAsync fun(name: string, mode?: Engine.LoadSceneMode): Engine.SceneOperation?
+---@field UnloadAsync fun(name: string): Engine.SceneOperation?
 Engine.Scenes = {}
 
 ---@class Engine.Screen
@@ -771,14 +761,14 @@ Engine.Scenes = {}
 ---@field orientation Engine.ScreenOrientation static read-only
 ---@field fullScreen boolean static
 ---@field brightness number static
----@field SetResolution fun(a: integer, b: integer, c?: boolean)
+---@field SetResolution fun(width: integer, height: integer, fullScreen?: boolean)
 Engine.Screen = {}
 
 ---@class Engine.ScreenPoints
----@field ToWorld fun(a: Engine.Transform, b: Engine.Vector2, c: Engine.Camera?): Engine.Vector3?
----@field ToLocal fun(a: Engine.Transform, b: Engine.Vector2, c: Engine.Camera?): Engine.Vector2?
----@field IsInside fun(a: Engine.RectTransform, b: Engine.Vector2, c: Engine.Camera?): boolean
----@field FromWorld fun(a: Engine.Vector3, b: Engine.Camera?): Engine.Vector2
+---@field ToWorld fun(rect: Engine.Transform, screenPoint: Engine.Vector2, camera: Engine.Camera?): Engine.Vector3?
+---@field ToLocal fun(rect: Engine.Transform, screenPoint: Engine.Vector2, camera: Engine.Camera?): Engine.Vector2?
+---@field IsInside fun(rect: Engine.RectTransform, screenPoint: Engine.Vector2, camera: Engine.Camera?): boolean
+---@field FromWorld fun(worldPoint: Engine.Vector3, camera: Engine.Camera?): Engine.Vector2
 Engine.ScreenPoints = {}
 
 ---@class Engine.ScrollArea : Engine.UIComponent
@@ -803,11 +793,11 @@ Engine.ScreenPoints = {}
 ---@field verticalNormalizedPosition number
 ---@field normalizedPosition Engine.Vector2
 ---@field StopMovement fun(self: Engine.ScrollArea)
----@field OnInitializePotentialDrag fun(self: Engine.ScrollArea, a: Engine.PointerEvent)
----@field OnBeginDrag fun(self: Engine.ScrollArea, a: Engine.PointerEvent)
----@field OnDrag fun(self: Engine.ScrollArea, a: Engine.PointerEvent)
----@field OnEndDrag fun(self: Engine.ScrollArea, a: Engine.PointerEvent)
----@field OnScroll fun(self: Engine.ScrollArea, a: Engine.PointerEvent)
+---@field OnInitializePotentialDrag fun(self: Engine.ScrollArea, event: Engine.PointerEvent)
+---@field OnBeginDrag fun(self: Engine.ScrollArea, event: Engine.PointerEvent)
+---@field OnDrag fun(self: Engine.ScrollArea, event: Engine.PointerEvent)
+---@field OnEndDrag fun(self: Engine.ScrollArea, event: Engine.PointerEvent)
+---@field OnScroll fun(self: Engine.ScrollArea, event: Engine.PointerEvent)
 
 ---@class Engine.ScrollView : Engine.ScrollArea
 Engine.ScrollView = {}
@@ -815,7 +805,7 @@ Engine.ScrollView = {}
 ---@class Engine.Scrollbar : Engine.SlidingControl
 ---@field value number
 ---@field size number
----@field SetValueWithoutNotify fun(self: Engine.Scrollbar, a: number)
+---@field SetValueWithoutNotify fun(self: Engine.Scrollbar, value: number)
 Engine.Scrollbar = {}
 
 ---@class Engine.Selectable : Engine.UIComponent
@@ -824,35 +814,33 @@ Engine.Scrollbar = {}
 ---@field targetGraphic Engine.Graphic?
 ---@field state Engine.Selectable.State read-only
 ---@field IsInteractable fun(self: Engine.Selectable): boolean
----@field GetTint fun(self: Engine.Selectable, a: Engine.Selectable.State): Engine.Color
----@field SetTint fun(self: Engine.Selectable, a: Engine.Selectable.State, b: Engine.Color)
+---@field GetTint fun(self: Engine.Selectable, state: Engine.Selectable.State): Engine.Color
+---@field SetTint fun(self: Engine.Selectable, state: Engine.Selectable.State, tint: Engine.Color)
 ---@field Select fun(self: Engine.Selectable)
 Engine.Selectable = {}
 
----@class Engine.SelectionCaret : Engine.OverflowingGraphic
-
 ---@class Engine.Sequence : Engine.Tween
 ---@field New fun(): Engine.Sequence?
----@field Append fun(self: Engine.Sequence, a: Engine.Tween?): Engine.Sequence?
----@field Insert fun(self: Engine.Sequence, a: number, b: Engine.Tween?): Engine.Sequence?
----@field AppendInterval fun(self: Engine.Sequence, a: number): Engine.Sequence?
----@field AppendCallback fun(self: Engine.Sequence, a: (fun())?): Engine.Sequence?
+---@field Append fun(self: Engine.Sequence, tween: Engine.Tween?): Engine.Sequence?
+---@field Insert fun(self: Engine.Sequence, time: number, tween: Engine.Tween?): Engine.Sequence?
+---@field AppendInterval fun(self: Engine.Sequence, seconds: number): Engine.Sequence?
+---@field AppendCallback fun(self: Engine.Sequence, callback: (fun())?): Engine.Sequence?
 Engine.Sequence = {}
 
 ---@class Engine.Shader : Engine.Asset
 ---@field isSupported boolean read-only
 ---@field globals Engine.PropertyBlock? static read-only
----@field Find fun(a: string): Engine.Shader?
----@field PropertyToID fun(a: string|integer): string|integer
----@field SetKeyword fun(a: string, b: boolean)
----@field IsKeywordOn fun(a: string): boolean
+---@field Find fun(name: string): Engine.Shader?
+---@field PropertyToID fun(id: string|integer): string|integer
+---@field SetKeyword fun(keyword: string, on: boolean)
+---@field IsKeywordOn fun(keyword: string): boolean
 Engine.Shader = {}
 
 ---@class Engine.SkeletonAnimation : Engine.Component
 ---@field materialOverrideCount integer read-only
----@field SetMaterialOverride fun(self: Engine.SkeletonAnimation, a: Engine.Material?, b: Engine.Material?)
----@field RemoveMaterialOverride fun(self: Engine.SkeletonAnimation, a: Engine.Material?)
----@field GetMaterialOverride fun(self: Engine.SkeletonAnimation, a: Engine.Material?): Engine.Material?
+---@field SetMaterialOverride fun(self: Engine.SkeletonAnimation, original: Engine.Material?, replacement: Engine.Material?)
+---@field RemoveMaterialOverride fun(self: Engine.SkeletonAnimation, original: Engine.Material?)
+---@field GetMaterialOverride fun(self: Engine.SkeletonAnimation, original: Engine.Material?): Engine.Material?
 Engine.SkeletonAnimation = {}
 
 ---@class Engine.Slider : Engine.SlidingControl
@@ -862,7 +850,7 @@ Engine.SkeletonAnimation = {}
 ---@field minValue number
 ---@field maxValue number
 ---@field wholeNumbers boolean
----@field SetValueWithoutNotify fun(self: Engine.Slider, a: number)
+---@field SetValueWithoutNotify fun(self: Engine.Slider, value: number)
 Engine.Slider = {}
 
 ---@class Engine.SlidingControl : Engine.Selectable
@@ -878,12 +866,12 @@ Engine.Slider = {}
 ---@field border Engine.Vector4 read-only
 ---@field bounds Engine.Bounds read-only
 ---@field uv Engine.Vector2[] read-only
----@field New fun(a: Engine.Texture?, b?: Engine.Rect?, c?: Engine.Vector2, d?: number, e?: Engine.Vector4): Engine.Sprite?
+---@field New fun(texture: Engine.Texture?, rect?: Engine.Rect?, pivot?: Engine.Vector2, pixelsPerUnit?: number, border?: Engine.Vector4): Engine.Sprite?
 Engine.Sprite = {}
 
 ---@class Engine.SpriteAtlas : Engine.Asset
 ---@field spriteCount integer read-only
----@field GetSprite fun(self: Engine.SpriteAtlas, a: string): Engine.Sprite?
+---@field GetSprite fun(self: Engine.SpriteAtlas, name: string): Engine.Sprite?
 ---@field GetSprites fun(self: Engine.SpriteAtlas): (Engine.Sprite?)[]
 Engine.SpriteAtlas = {}
 
@@ -894,13 +882,11 @@ Engine.SpriteAtlas = {}
 ---@field flipY boolean
 Engine.SpriteRenderer = {}
 
----@class Engine.SubText : Engine.OverflowingGraphic
-
 ---@class Engine.Task
 ---@field isRunning boolean read-only
 ---@field isDone boolean read-only
 ---@field Stop fun(self: Engine.Task)
----@field __eq fun(self: Engine.Task, a: Engine.Task): boolean
+---@field __eq fun(self: Engine.Task, b: Engine.Task): boolean
 Engine.Task = {}
 
 ---@class Engine.TextAsset : Engine.Asset
@@ -932,7 +918,7 @@ Engine.TextGraphic = {}
 ---@field lineCount integer read-only
 ---@field wordCount integer read-only
 ---@field bounds Engine.Rect read-only
----@field GetCharacter fun(self: Engine.TextInfo, a: integer): Engine.CharacterInfo?
+---@field GetCharacter fun(self: Engine.TextInfo, slot: integer): Engine.CharacterInfo?
 Engine.TextInfo = {}
 
 ---@class Engine.TextSettings : Engine.Asset
@@ -956,14 +942,14 @@ Engine.TileBase = {}
 ---@field layoutGrid Engine.Grid? read-only
 ---@field cellBounds Engine.BoundsInt read-only
 ---@field tileCount integer read-only
----@field HasTile fun(self: Engine.Tilemap, a: Engine.Vector3): boolean
----@field GetTile fun(self: Engine.Tilemap, a: Engine.Vector3): Engine.TileBase?
----@field SetTile fun(self: Engine.Tilemap, a: Engine.Vector3, b: Engine.TileBase?)
----@field RefreshTile fun(self: Engine.Tilemap, a: Engine.Vector3)
----@field GetSprite fun(self: Engine.Tilemap, a: Engine.Vector3): Engine.Sprite?
----@field GetColor fun(self: Engine.Tilemap, a: Engine.Vector3): Engine.Color
----@field WorldToCell fun(self: Engine.Tilemap, a: Engine.Vector3): Engine.Vector3
----@field CellToWorld fun(self: Engine.Tilemap, a: Engine.Vector3): Engine.Vector3
+---@field HasTile fun(self: Engine.Tilemap, position: Engine.Vector3): boolean
+---@field GetTile fun(self: Engine.Tilemap, position: Engine.Vector3): Engine.TileBase?
+---@field SetTile fun(self: Engine.Tilemap, position: Engine.Vector3, tile: Engine.TileBase?)
+---@field RefreshTile fun(self: Engine.Tilemap, position: Engine.Vector3)
+---@field GetSprite fun(self: Engine.Tilemap, position: Engine.Vector3): Engine.Sprite?
+---@field GetColor fun(self: Engine.Tilemap, position: Engine.Vector3): Engine.Color
+---@field WorldToCell fun(self: Engine.Tilemap, world: Engine.Vector3): Engine.Vector3
+---@field CellToWorld fun(self: Engine.Tilemap, cell: Engine.Vector3): Engine.Vector3
 Engine.Tilemap = {}
 
 ---@class Engine.Time
@@ -981,7 +967,7 @@ Engine.Time = {}
 ---@field onValueChanged (fun(a: boolean))?
 ---@field isOn boolean
 ---@field checkMark Engine.Graphic?
----@field SetOnWithoutNotify fun(self: Engine.Toggle, a: boolean)
+---@field SetOnWithoutNotify fun(self: Engine.Toggle, on: boolean)
 Engine.Toggle = {}
 
 ---@class Engine.Touch
@@ -1021,35 +1007,35 @@ Engine.TrailRenderer = {}
 ---@field siblingIndex integer
 ---@field position Engine.Vector3
 ---@field localScale Engine.Vector3
----@field LookAt fun(self: Engine.Transform, a: Engine.Vector3, b?: Engine.Vector3)
----@field TransformPoint fun(self: Engine.Transform, a: Engine.Vector3): Engine.Vector3
----@field InverseTransformPoint fun(self: Engine.Transform, a: Engine.Vector3): Engine.Vector3
----@field SetParent fun(self: Engine.Transform, a: Engine.Transform?, b?: boolean)
----@field IsChildOf fun(self: Engine.Transform, a: Engine.Transform): boolean
----@field GetChild fun(self: Engine.Transform, a: integer): Engine.Transform?
----@field Find fun(self: Engine.Transform, a: string): Engine.Transform?
+---@field LookAt fun(self: Engine.Transform, point: Engine.Vector3, up?: Engine.Vector3)
+---@field TransformPoint fun(self: Engine.Transform, local_: Engine.Vector3): Engine.Vector3
+---@field InverseTransformPoint fun(self: Engine.Transform, world: Engine.Vector3): Engine.Vector3
+---@field SetParent fun(self: Engine.Transform, parent: Engine.Transform?, keepWorld?: boolean)
+---@field IsChildOf fun(self: Engine.Transform, ancestor: Engine.Transform): boolean
+---@field GetChild fun(self: Engine.Transform, index: integer): Engine.Transform?
+---@field Find fun(self: Engine.Transform, path: string): Engine.Transform?
 ---@field SetAsFirstSibling fun(self: Engine.Transform)
 ---@field SetAsLastSibling fun(self: Engine.Transform)
----@field GetTransformPath fun(self: Engine.Transform, a: Engine.Transform?): string
----@field FindByShortName fun(self: Engine.Transform, a: string): Engine.Transform?
----@field GetChildren fun(self: Engine.Transform, a: (Engine.Transform?)[])
----@field GetChildren fun(self: Engine.Transform, a: table<string, Engine.Transform?>, b: boolean)
----@field IsPositionInPolygon fun(self: Engine.Transform, a: Engine.Vector2[]): boolean
----@field IsPositionOnPolygon fun(self: Engine.Transform, a: Engine.Vector2[]): boolean
----@field IsPositionInAnyQuad fun(self: Engine.Transform, a: Engine.Vector2, b: Engine.Vector2, c: Engine.Vector2, d: Engine.Vector2): boolean
----@field IsPositionOnAnyQuad fun(self: Engine.Transform, a: Engine.Vector2, b: Engine.Vector2, c: Engine.Vector2, d: Engine.Vector2): boolean
----@field IsPositionInConvexQuad fun(self: Engine.Transform, a: Engine.Vector2, b: Engine.Vector2, c: Engine.Vector2, d: Engine.Vector2): boolean
----@field IsPositionOnConvexQuad fun(self: Engine.Transform, a: Engine.Vector2, b: Engine.Vector2, c: Engine.Vector2, d: Engine.Vector2): boolean
----@field IsPositionInTriangle fun(self: Engine.Transform, a: Engine.Vector2, b: Engine.Vector2, c: Engine.Vector2): boolean
----@field IsPositionOnTriangle fun(self: Engine.Transform, a: Engine.Vector2, b: Engine.Vector2, c: Engine.Vector2): boolean
----@field IsPositionInSector fun(self: Engine.Transform, a: Engine.Vector3, b: Engine.Vector3, c: number, d: number): boolean
----@field IsPositionOnSector fun(self: Engine.Transform, a: Engine.Vector3, b: Engine.Vector3, c: number, d: number): boolean
----@field IsPositionInRectangle fun(self: Engine.Transform, a: Engine.Vector3, b: Engine.Vector3, c: number, d: number): boolean
----@field IsPositionOnRectangle fun(self: Engine.Transform, a: Engine.Vector3, b: Engine.Vector3, c: number, d: number): boolean
----@field IsPositionInCapsule fun(self: Engine.Transform, a: Engine.Vector3, b: Engine.Vector3, c: number, d: number): boolean
----@field IsPositionOnCapsule fun(self: Engine.Transform, a: Engine.Vector3, b: Engine.Vector3, c: number, d: number): boolean
----@field ResetWorld fun(self: Engine.Transform, a: boolean)
----@field ResetLocal fun(self: Engine.Transform, a: boolean)
+---@field GetTransformPath fun(self: Engine.Transform, root: Engine.Transform?): string
+---@field FindByShortName fun(self: Engine.Transform, shortName: string): Engine.Transform?
+---@field GetChildren fun(self: Engine.Transform, children: (Engine.Transform?)[])
+---@field GetChildren fun(self: Engine.Transform, transform: table<string, Engine.Transform?>, children: boolean)
+---@field IsPositionInPolygon fun(self: Engine.Transform, polygon: Engine.Vector2[]): boolean
+---@field IsPositionOnPolygon fun(self: Engine.Transform, polygon: Engine.Vector2[]): boolean
+---@field IsPositionInAnyQuad fun(self: Engine.Transform, v0: Engine.Vector2, v1: Engine.Vector2, v2: Engine.Vector2, v3: Engine.Vector2): boolean
+---@field IsPositionOnAnyQuad fun(self: Engine.Transform, v0: Engine.Vector2, v1: Engine.Vector2, v2: Engine.Vector2, v3: Engine.Vector2): boolean
+---@field IsPositionInConvexQuad fun(self: Engine.Transform, v0: Engine.Vector2, v1: Engine.Vector2, v2: Engine.Vector2, v3: Engine.Vector2): boolean
+---@field IsPositionOnConvexQuad fun(self: Engine.Transform, v0: Engine.Vector2, v1: Engine.Vector2, v2: Engine.Vector2, v3: Engine.Vector2): boolean
+---@field IsPositionInTriangle fun(self: Engine.Transform, v0: Engine.Vector2, v1: Engine.Vector2, v2: Engine.Vector2): boolean
+---@field IsPositionOnTriangle fun(self: Engine.Transform, v0: Engine.Vector2, v1: Engine.Vector2, v2: Engine.Vector2): boolean
+---@field IsPositionInSector fun(self: Engine.Transform, center: Engine.Vector3, forward: Engine.Vector3, radius: number, angle: number): boolean
+---@field IsPositionOnSector fun(self: Engine.Transform, center: Engine.Vector3, forward: Engine.Vector3, radius: number, angle: number): boolean
+---@field IsPositionInRectangle fun(self: Engine.Transform, center: Engine.Vector3, forward: Engine.Vector3, length: number, width: number): boolean
+---@field IsPositionOnRectangle fun(self: Engine.Transform, center: Engine.Vector3, forward: Engine.Vector3, length: number, width: number): boolean
+---@field IsPositionInCapsule fun(self: Engine.Transform, center: Engine.Vector3, forward: Engine.Vector3, radius: number, length: number): boolean
+---@field IsPositionOnCapsule fun(self: Engine.Transform, center: Engine.Vector3, forward: Engine.Vector3, radius: number, length: number): boolean
+---@field ResetWorld fun(self: Engine.Transform, isSetScale: boolean)
+---@field ResetLocal fun(self: Engine.Transform, isSetScale: boolean)
 ---@field GetWorldPosition fun(self: Engine.Transform): number, number, number
 ---@field GetWorldQuaternion fun(self: Engine.Transform): number, number, number, number
 ---@field GetWorldEulerAngles fun(self: Engine.Transform): number, number, number
@@ -1058,18 +1044,18 @@ Engine.TrailRenderer = {}
 ---@field GetLocalQuaternion fun(self: Engine.Transform): number, number, number, number
 ---@field GetLocalEulerAngles fun(self: Engine.Transform): number, number, number
 ---@field GetLocalScale fun(self: Engine.Transform): number, number, number
----@field SetWorldPosition fun(self: Engine.Transform, a: number, b: number, c: number)
----@field SetWorldQuaternion fun(self: Engine.Transform, a: number, b: number, c: number, d: number)
----@field SetWorldEulerAngles fun(self: Engine.Transform, a: number, b: number, c: number)
----@field SetWorldScale fun(self: Engine.Transform, a: number, b: number, c: number)
----@field SetLocalPosition fun(self: Engine.Transform, a: number, b: number, c: number)
----@field SetLocalQuaternion fun(self: Engine.Transform, a: number, b: number, c: number, d: number)
----@field SetLocalEulerAngles fun(self: Engine.Transform, a: number, b: number, c: number)
----@field SetLocalScale fun(self: Engine.Transform, a: number, b: number, c: number)
----@field SetWorldPositionAndQuaternion fun(self: Engine.Transform, a: number, b: number, c: number, d: number, e: number, f: number, g: number)
----@field SetWorldPositionAndEulerAngles fun(self: Engine.Transform, a: number, b: number, c: number, d: number, e: number, f: number)
----@field SetLocalPositionAndQuaternion fun(self: Engine.Transform, a: number, b: number, c: number, d: number, e: number, f: number, g: number)
----@field SetLocalPositionAndEulerAngle fun(self: Engine.Transform, a: number, b: number, c: number, d: number, e: number, f: number)
+---@field SetWorldPosition fun(self: Engine.Transform, x: number, y: number, z: number)
+---@field SetWorldQuaternion fun(self: Engine.Transform, x: number, y: number, z: number, w: number)
+---@field SetWorldEulerAngles fun(self: Engine.Transform, x: number, y: number, z: number)
+---@field SetWorldScale fun(self: Engine.Transform, x: number, y: number, z: number)
+---@field SetLocalPosition fun(self: Engine.Transform, x: number, y: number, z: number)
+---@field SetLocalQuaternion fun(self: Engine.Transform, x: number, y: number, z: number, w: number)
+---@field SetLocalEulerAngles fun(self: Engine.Transform, x: number, y: number, z: number)
+---@field SetLocalScale fun(self: Engine.Transform, x: number, y: number, z: number)
+---@field SetWorldPositionAndQuaternion fun(self: Engine.Transform, x: number, y: number, z: number, qx: number, qy: number, qz: number, qw: number)
+---@field SetWorldPositionAndEulerAngles fun(self: Engine.Transform, x: number, y: number, z: number, ex: number, ey: number, ez: number)
+---@field SetLocalPositionAndQuaternion fun(self: Engine.Transform, x: number, y: number, z: number, qx: number, qy: number, qz: number, qw: number)
+---@field SetLocalPositionAndEulerAngle fun(self: Engine.Transform, x: number, y: number, z: number, ex: number, ey: number, ez: number)
 Engine.Transform = {}
 
 ---@class Engine.Tween
@@ -1077,21 +1063,21 @@ Engine.Transform = {}
 ---@field isPlaying boolean read-only
 ---@field isComplete boolean read-only
 ---@field duration number read-only
----@field Float fun(a: number, b: number, c: number, d: (fun(a: number))?): Engine.Tween?
----@field Move fun(a: Engine.Transform, b: Engine.Vector3, c: number): Engine.Tween?
----@field LocalMove fun(a: Engine.Transform, b: Engine.Vector3, c: number): Engine.Tween?
----@field Scale fun(a: Engine.Transform, b: Engine.Vector3, c: number): Engine.Tween?
----@field Scale fun(a: Engine.Transform, b: number, c: number): Engine.Tween?
----@field Fade fun(a: Engine.Component, b: number, c: number): Engine.Tween?
+---@field Float fun(from: number, to: number, duration: number, set: (fun(a: number))?): Engine.Tween?
+---@field Move fun(transform: Engine.Transform, to: Engine.Vector3, duration: number): Engine.Tween?
+---@field LocalMove fun(transform: Engine.Transform, to: Engine.Vector3, duration: number): Engine.Tween?
+---@field Scale fun(transform: Engine.Transform, to: Engine.Vector3, duration: number): Engine.Tween?
+---@field Scale fun(transform: Engine.Transform, to: number, duration: number): Engine.Tween?
+---@field Fade fun(target: Engine.Component, to: number, duration: number): Engine.Tween?
 ---@field KillAll fun()
----@field SetEase fun(self: Engine.Tween, a: Engine.Ease): Engine.Tween?
----@field SetEase fun(self: Engine.Tween, a: Engine.Curve): Engine.Tween?
----@field SetDelay fun(self: Engine.Tween, a: number): Engine.Tween?
----@field SetUnscaled fun(self: Engine.Tween, a?: boolean): Engine.Tween?
----@field SetAutoKill fun(self: Engine.Tween, a?: boolean): Engine.Tween?
----@field SetTarget fun(self: Engine.Tween, a: Engine.Object): Engine.Tween?
----@field OnUpdate fun(self: Engine.Tween, a: (fun())?): Engine.Tween?
----@field OnComplete fun(self: Engine.Tween, a: (fun())?): Engine.Tween?
+---@field SetEase fun(self: Engine.Tween, ease: Engine.Ease): Engine.Tween?
+---@field SetEase fun(self: Engine.Tween, curve: Engine.Curve): Engine.Tween?
+---@field SetDelay fun(self: Engine.Tween, seconds: number): Engine.Tween?
+---@field SetUnscaled fun(self: Engine.Tween, ignoresTimeScale?: boolean): Engine.Tween?
+---@field SetAutoKill fun(self: Engine.Tween, killsAtEnd?: boolean): Engine.Tween?
+---@field SetTarget fun(self: Engine.Tween, target: Engine.Object): Engine.Tween?
+---@field OnUpdate fun(self: Engine.Tween, callback: (fun())?): Engine.Tween?
+---@field OnComplete fun(self: Engine.Tween, callback: (fun())?): Engine.Tween?
 ---@field Pause fun(self: Engine.Tween)
 ---@field Play fun(self: Engine.Tween)
 ---@field Restart fun(self: Engine.Tween)
@@ -1120,7 +1106,7 @@ Engine.UIRaycaster = {}
 
 ---@class Engine.UIText : Engine.TextGraphic
 ---@field materialInstance Engine.Material? read-only
----@field LinkIdAt fun(self: Engine.UIText, a: Engine.Vector2, b?: Engine.Camera?): string?
+---@field LinkIdAt fun(self: Engine.UIText, screenPoint: Engine.Vector2, camera?: Engine.Camera?): string?
 Engine.UIText = {}
 
 ---@class Engine.VerticalLayoutGroup : Engine.LinearLayoutGroup
@@ -1158,8 +1144,6 @@ Engine.VirtualCamera = {}
 ---@field Regenerate fun(self: Engine.WorldText)
 Engine.WorldText = {}
 
----@class UITweenAnimator : Engine.Component
-
 XApp = {}
 ---@class XApp.BuildingClick : Engine.Component
 ---@field clickStyle XApp.BuildingClick.CTClickStyle
@@ -1169,14 +1153,14 @@ XApp = {}
 ---@field clickScaleUp number
 ---@field ignoreDestance number
 ---@field isPointDown boolean
----@field Get fun(a: Engine.SceneObject): XApp.BuildingClick?
+---@field Get fun(go: Engine.SceneObject): XApp.BuildingClick?
 ---@field excuteClick fun(self: XApp.BuildingClick)
----@field OnPointerDown fun(self: XApp.BuildingClick, a: Engine.PointerEvent)
----@field OnPointerUp fun(self: XApp.BuildingClick, a: Engine.PointerEvent)
----@field OnPointerClick fun(self: XApp.BuildingClick, a: Engine.PointerEvent)
----@field OnBeginDrag fun(self: XApp.BuildingClick, a: Engine.PointerEvent)
----@field OnDrag fun(self: XApp.BuildingClick, a: Engine.PointerEvent)
----@field OnEndDrag fun(self: XApp.BuildingClick, a: Engine.PointerEvent)
+---@field OnPointerDown fun(self: XApp.BuildingClick, event: Engine.PointerEvent)
+---@field OnPointerUp fun(self: XApp.BuildingClick, event: Engine.PointerEvent)
+---@field OnPointerClick fun(self: XApp.BuildingClick, event: Engine.PointerEvent)
+---@field OnBeginDrag fun(self: XApp.BuildingClick, event: Engine.PointerEvent)
+---@field OnDrag fun(self: XApp.BuildingClick, event: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XApp.BuildingClick, event: Engine.PointerEvent)
 XApp.BuildingClick = {}
 
 ---@class XApp.CallRecord
@@ -1188,10 +1172,6 @@ XApp.BuildingClick = {}
 ---@field TotalTimeMs number read-only
 ---@field ExclusiveTimeMs number read-only
 XApp.CallRecord = {}
-
----@class XApp.CombinedRaycastDetection : Engine.Component
-
----@class XApp.DebugCity : Engine.Component
 
 ---@class XApp.DebugCity.CircleData
 ---@field center Engine.Vector3
@@ -1223,12 +1203,12 @@ XApp.FrameStats = {}
 
 ---@class XApp.FxSpriteSettor : Engine.Component
 ---@field Render Engine.Renderer?
----@field SetSprite fun(self: XApp.FxSpriteSettor, a: Engine.Sprite?)
----@field SetTexture fun(self: XApp.FxSpriteSettor, a: Engine.Texture?, b: Engine.Vector4)
+---@field SetSprite fun(self: XApp.FxSpriteSettor, sprite: Engine.Sprite?)
+---@field SetTexture fun(self: XApp.FxSpriteSettor, texture: Engine.Texture?, ST: Engine.Vector4)
 XApp.FxSpriteSettor = {}
 
 ---@class XApp.HUD : Engine.Component
----@field Init fun(self: XApp.HUD, a: number, b: number, c?: number, d?: integer, e?: number, f?: integer)
+---@field Init fun(self: XApp.HUD, Speed: number, Time: number, DelayTime?: number, fontType?: integer, FontSize?: number, HUDType?: integer)
 ---@field IsStart fun(self: XApp.HUD)
 XApp.HUD = {}
 
@@ -1241,10 +1221,10 @@ XApp.HUD = {}
 ---@field mFollowType integer
 ---@field mFollowTrans Engine.Transform?
 ---@field mEditOrthographicSize number
----@field Init fun(self: XApp.HudFollow, a: Engine.Camera?, b: Engine.Camera)
----@field DoFollowTrans fun(self: XApp.HudFollow, a: Engine.Transform?, b: Engine.Vector3)
----@field DoFollowPos fun(self: XApp.HudFollow, a: Engine.Vector3)
----@field UpdatePos fun(self: XApp.HudFollow, a?: boolean)
+---@field Init fun(self: XApp.HudFollow, uiCamera: Engine.Camera?, sceneCamera: Engine.Camera)
+---@field DoFollowTrans fun(self: XApp.HudFollow, followTrans: Engine.Transform?, followPos: Engine.Vector3)
+---@field DoFollowPos fun(self: XApp.HudFollow, followPos: Engine.Vector3)
+---@field UpdatePos fun(self: XApp.HudFollow, forceUpdate?: boolean)
 ---@field ClearFollow fun(self: XApp.HudFollow)
 XApp.HudFollow = {}
 
@@ -1252,34 +1232,30 @@ XApp.HudFollow = {}
 ---@field mUiCamera Engine.Camera?
 ---@field mSceneCamera Engine.Camera?
 ---@field mSceneCameraTrans Engine.Transform?
----@field Init fun(self: XApp.HudRoot, a: Engine.Camera?, b: Engine.Camera?)
----@field UpdatePos fun(self: XApp.HudRoot, a?: boolean)
+---@field Init fun(self: XApp.HudRoot, uiCamera: Engine.Camera?, sceneCamera: Engine.Camera?)
+---@field UpdatePos fun(self: XApp.HudRoot, forceUpdate?: boolean)
 ---@field ClearFollow fun(self: XApp.HudRoot)
 XApp.HudRoot = {}
 
----@class XApp.ISuperMapTerrainScaler : Engine.Component
-
 ---@class XApp.LineRenderCtrl : Engine.Component
----@field SetPos fun(self: XApp.LineRenderCtrl, a: Engine.Vector3, b: Engine.Vector3, c: Engine.Vector3, d: Engine.Transform)
----@field SetLine fun(self: XApp.LineRenderCtrl, a: Engine.LineRenderer?)
----@field SetPoints fun(self: XApp.LineRenderCtrl, a: Engine.Vector3[])
----@field SetPositionCount fun(self: XApp.LineRenderCtrl, a: integer)
----@field SetLineSpeed fun(self: XApp.LineRenderCtrl, a: number)
----@field SetLineColor fun(self: XApp.LineRenderCtrl, a: number, b: number, c: number, d: number)
----@field SetLineColor fun(self: XApp.LineRenderCtrl, a: Engine.Color)
+---@field SetPos fun(self: XApp.LineRenderCtrl, start: Engine.Vector3, end_: Engine.Vector3, topPos: Engine.Vector3, tran: Engine.Transform)
+---@field SetLine fun(self: XApp.LineRenderCtrl, target: Engine.LineRenderer?)
+---@field SetPoints fun(self: XApp.LineRenderCtrl, points: Engine.Vector3[])
+---@field SetPositionCount fun(self: XApp.LineRenderCtrl, count: integer)
+---@field SetLineSpeed fun(self: XApp.LineRenderCtrl, speed: number)
+---@field SetLineColor fun(self: XApp.LineRenderCtrl, r: number, g: number, b: number, a: number)
+---@field SetLineColor fun(self: XApp.LineRenderCtrl, col: Engine.Color)
 XApp.LineRenderCtrl = {}
 
 ---@class XApp.MapCutUVProgressControl : Engine.Component
 ---@field progress number
----@field SetProgress fun(self: XApp.MapCutUVProgressControl, a: number)
+---@field SetProgress fun(self: XApp.MapCutUVProgressControl, newProgress: number)
 XApp.MapCutUVProgressControl = {}
-
----@class XApp.MarkerShaderController : Engine.Component
 
 ---@class XApp.Move : Engine.Component
 ---@field pointEnd Engine.Vector3
 ---@field time number
----@field Init fun(self: XApp.Move, a: Engine.Vector3, b: number)
+---@field Init fun(self: XApp.Move, PointEnd: Engine.Vector3, Time: number)
 XApp.Move = {}
 
 ---@class XApp.PerformanceMemoryInfo
@@ -1298,20 +1274,20 @@ XApp.PerformanceMemoryInfo = {}
 ---@field IsEnabled boolean static
 ---@field ExportConfig XApp.ExportConfig? static read-only
 ---@field OutputFrequency XApp.OutputFrequency static
----@field Begin fun(a: string?)
----@field End fun(a: string?)
----@field Scope fun(a: string?): XApp.PerformanceScope?
----@field IsTagBeingMonitored fun(a: string?): boolean
----@field GetTagNestLevel fun(a: string?): integer
+---@field Begin fun(tag: string?)
+---@field End fun(tag: string?)
+---@field Scope fun(tag: string?): XApp.PerformanceScope?
+---@field IsTagBeingMonitored fun(tag: string?): boolean
+---@field GetTagNestLevel fun(tag: string?): integer
 ---@field GetActiveMonitoringTags fun(): string[]?
----@field GetRecentFramesStats fun(a?: integer): (XApp.FrameStats?)[]?
----@field GenerateTagStats fun(a?: integer): table<string, XApp.TagPerformanceSummary?>
----@field GetSummary fun(a?: integer): string
+---@field GetRecentFramesStats fun(frameCount?: integer): (XApp.FrameStats?)[]?
+---@field GenerateTagStats fun(frameCount?: integer): table<string, XApp.TagPerformanceSummary?>
+---@field GetSummary fun(frameCount?: integer): string
 ---@field ExportNow fun()
----@field SetExportConfig fun(a: XApp.ExportConfig?)
+---@field SetExportConfig fun(config: XApp.ExportConfig?)
 ---@field Clear fun()
 ---@field ForceCleanupEmptyStacks fun()
----@field GetPerformanceBenchmark fun(a?: integer): XApp.PerformanceMonitor.PerformanceBenchmark
+---@field GetPerformanceBenchmark fun(iterations?: integer): XApp.PerformanceMonitor.PerformanceBenchmark
 ---@field GetMemoryInfo fun(): XApp.PerformanceMemoryInfo
 ---@field GetMonitorStats fun(): XApp.PerformanceMonitor.MonitorStats
 XApp.PerformanceMonitor = {}
@@ -1328,10 +1304,6 @@ XApp.PerformanceMonitor.MonitorStats = {}
 ---@field avgEndTimeNs number read-only
 XApp.PerformanceMonitor.PerformanceBenchmark = {}
 
----@class XApp.PerformanceMonitorExample : Engine.GuiComponent
-
----@class XApp.PerformanceMonitorInspector : Engine.Component
-
 ---@class XApp.PerformanceScope
 ---@field tag string read-only
 ---@field Dispose fun(self: XApp.PerformanceScope)
@@ -1346,19 +1318,15 @@ XApp.PerformanceScope = {}
 ---@field onEndDrag (fun(a: Engine.PointerEvent?))?
 ---@field isMoving boolean
 ---@field isUISkeleton boolean
----@field Get fun(a: Engine.SceneObject): XApp.SkeletonClick?
+---@field Get fun(go: Engine.SceneObject): XApp.SkeletonClick?
 ---@field excuteClick fun(self: XApp.SkeletonClick)
----@field OnPointerDown fun(self: XApp.SkeletonClick, a: Engine.PointerEvent)
----@field OnPointerUp fun(self: XApp.SkeletonClick, a: Engine.PointerEvent)
----@field OnPointerClick fun(self: XApp.SkeletonClick, a: Engine.PointerEvent)
----@field OnBeginDrag fun(self: XApp.SkeletonClick, a: Engine.PointerEvent)
----@field OnDrag fun(self: XApp.SkeletonClick, a: Engine.PointerEvent)
----@field OnEndDrag fun(self: XApp.SkeletonClick, a: Engine.PointerEvent)
+---@field OnPointerDown fun(self: XApp.SkeletonClick, event: Engine.PointerEvent)
+---@field OnPointerUp fun(self: XApp.SkeletonClick, event: Engine.PointerEvent)
+---@field OnPointerClick fun(self: XApp.SkeletonClick, event: Engine.PointerEvent)
+---@field OnBeginDrag fun(self: XApp.SkeletonClick, event: Engine.PointerEvent)
+---@field OnDrag fun(self: XApp.SkeletonClick, event: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XApp.SkeletonClick, event: Engine.PointerEvent)
 XApp.SkeletonClick = {}
-
----@class XApp.SpriteSheetSpawner : Engine.Component
-
----@class XApp.SquareMarker : Engine.Component
 
 ---@class XApp.TagFrameRecord
 ---@field tagId integer read-only
@@ -1396,13 +1364,13 @@ XApp.TagPerformanceSummary = {}
 ---@field aniName string
 ---@field spaceTime number
 ---@field playEveryN integer
----@field Play fun(self: XApp.UIAnimatorController, a: integer, b: boolean)
+---@field Play fun(self: XApp.UIAnimatorController, idx: integer, init: boolean)
 XApp.UIAnimatorController = {}
 
 ---@class XApp.WorldLineCtr : Engine.Component
 ---@field l_x_scale number
----@field SetXScale fun(self: XApp.WorldLineCtr, a: number)
----@field DrawLine fun(self: XApp.WorldLineCtr, a: Engine.Vector3, b: Engine.Vector3, c: Engine.Color, d: number)
+---@field SetXScale fun(self: XApp.WorldLineCtr, xScale: number)
+---@field DrawLine fun(self: XApp.WorldLineCtr, start: Engine.Vector3, end_: Engine.Vector3, color: Engine.Color, speed: number)
 XApp.WorldLineCtr = {}
 
 ---@class XApp.WorldLineManager
@@ -1415,78 +1383,24 @@ XApp.WorldLineCtr = {}
 ---@field Draw (fun(a: Engine.CommandBuffer?))? static
 ---@field Init fun()
 ---@field Uninit fun()
----@field SetLineMatResPath fun(a: string?)
----@field AddLine fun(a: Engine.Vector3, b: Engine.Vector3, c: Engine.Color, d: number, e: number): integer
----@field SetLine fun(a: integer, b: Engine.Vector3, c: Engine.Vector3, d: Engine.Color, e: number, f: number)
----@field RemoveLine fun(a: integer)
+---@field SetLineMatResPath fun(resPath: string?)
+---@field AddLine fun(start: Engine.Vector3, end_: Engine.Vector3, color: Engine.Color, speed: number, xScale: number): integer
+---@field SetLine fun(id: integer, start: Engine.Vector3, end_: Engine.Vector3, color: Engine.Color, speed: number, xScale: number)
+---@field RemoveLine fun(id: integer)
 XApp.WorldLineManager = {}
-
----@class XFrameWork.(anonymous namespace).Placeholder : Engine.Asset
-
----@class XFrameWork.Authoring.BackGroundData : XFrameWork.Authoring.GridData
-
----@class XFrameWork.Authoring.BlockTileData : XFrameWork.Authoring.BaseGridTileData
-
----@class XFrameWork.Authoring.BuildData : XFrameWork.Authoring.BaseGridTileData
-
----@class XFrameWork.Authoring.ConnectData : XFrameWork.Authoring.GridData
-
----@class XFrameWork.Authoring.DecorateData : XFrameWork.Authoring.BaseGridTileData
-
----@class XFrameWork.Authoring.DetailData : XFrameWork.Authoring.BaseGridTileData
-
----@class XFrameWork.Authoring.EventData : XFrameWork.Authoring.BaseGridTileData
-
----@class XFrameWork.Authoring.GridData : XFrameWork.Authoring.BaseGridTileData
-
----@class XFrameWork.Authoring.ObjectData : XFrameWork.Authoring.BaseGridTileData
-
----@class XFrameWork.Authoring.XSuperMapBaseTile : Engine.Component
-
----@class XFrameWork.Authoring.XSuperMapBlockTile : XFrameWork.Authoring.XSuperMapBaseTile
-
----@class XFrameWork.Authoring.XSuperMapChunkTile : Engine.Component
-
----@class XFrameWork.Authoring.XSuperMapEditMeshRender : Engine.Component
-
----@class XFrameWork.Authoring.XSuperMapEditorTile : Engine.Component
-
----@class XFrameWork.Authoring.XSuperMapGridBGConnectTile : XFrameWork.Authoring.XSuperMapBaseTile
-
----@class XFrameWork.Authoring.XSuperMapGridBackGroundTile : XFrameWork.Authoring.XSuperMapBaseTile
-
----@class XFrameWork.Authoring.XSuperMapGridBuildTile : XFrameWork.Authoring.XSuperMapBaseTile
-
----@class XFrameWork.Authoring.XSuperMapGridDecorateTile : XFrameWork.Authoring.XSuperMapBaseTile
-
----@class XFrameWork.Authoring.XSuperMapGridDetailTile : XFrameWork.Authoring.XSuperMapBaseTile
-
----@class XFrameWork.Authoring.XSuperMapGridEventTile : XFrameWork.Authoring.XSuperMapBaseTile
-
----@class XFrameWork.Authoring.XSuperMapGridGroundTile : XFrameWork.Authoring.XSuperMapBaseTile
-
----@class XFrameWork.Authoring.XSuperMapGridObjectTile : XFrameWork.Authoring.XSuperMapBaseTile
-
----@class XFrameWork.Authoring.XSuperMapLayerBaseTile : Engine.Component
-
----@class XFrameWork.Authoring.XSuperMapLayerLevelTile : Engine.Component
-
----@class XFrameWork.Authoring.XSuperMapLayerTile : Engine.Component
-
----@class XFrameWork.Authoring.XSuperMapMainCityTile : Engine.Component
 
 ---@class XFrameWork.BloodAnimation : Engine.Component
 ---@field mHeroTrans Engine.Transform?
 ---@field tween_speed number
----@field Init fun(self: XFrameWork.BloodAnimation, a: integer, b: Engine.Transform?, c: Engine.Camera?, d: Engine.Camera?, e: Engine.Vector3)
----@field InitBlueBloodStick fun(self: XFrameWork.BloodAnimation, a: Engine.Transform?)
----@field InitGreenBloodStick fun(self: XFrameWork.BloodAnimation, a: Engine.Transform?)
----@field SetBloodRate fun(self: XFrameWork.BloodAnimation, a: number)
----@field UpdateBloodRate fun(self: XFrameWork.BloodAnimation, a: number)
----@field UpdateBlueBloodRate fun(self: XFrameWork.BloodAnimation, a: number)
----@field UpdateGreenBloodRate fun(self: XFrameWork.BloodAnimation, a: number)
+---@field Init fun(self: XFrameWork.BloodAnimation, barType: integer, hero: Engine.Transform?, uiCamera: Engine.Camera?, sceneCamera: Engine.Camera?, deviationPos: Engine.Vector3)
+---@field InitBlueBloodStick fun(self: XFrameWork.BloodAnimation, root: Engine.Transform?)
+---@field InitGreenBloodStick fun(self: XFrameWork.BloodAnimation, root: Engine.Transform?)
+---@field SetBloodRate fun(self: XFrameWork.BloodAnimation, rate: number)
+---@field UpdateBloodRate fun(self: XFrameWork.BloodAnimation, rate: number)
+---@field UpdateBlueBloodRate fun(self: XFrameWork.BloodAnimation, rate: number)
+---@field UpdateGreenBloodRate fun(self: XFrameWork.BloodAnimation, rate: number)
 ---@field ClearBlood fun(self: XFrameWork.BloodAnimation)
----@field ComputingTime fun(self: XFrameWork.BloodAnimation, a: boolean, b: number): number
+---@field ComputingTime fun(self: XFrameWork.BloodAnimation, isAnimation: boolean, timeCount: number): number
 
 XFrameWork = {}
 XFrameWork.Bridge = {}
@@ -1508,52 +1422,24 @@ XFrameWork.Bridge.X3rdBridge = {}
 ---@field BackgroundColor Engine.Color
 ---@field BrowserImage Engine.RawImage?
 ---@field EventCamera Engine.Camera?
----@field LoadUrl fun(self: XFrameWork.BrowserZeltoGUI, a: string)
----@field OnPointerDown fun(self: XFrameWork.BrowserZeltoGUI, a: Engine.PointerEvent)
----@field OnPointerUp fun(self: XFrameWork.BrowserZeltoGUI, a: Engine.PointerEvent)
----@field OnPointerEnter fun(self: XFrameWork.BrowserZeltoGUI, a: Engine.PointerEvent)
----@field OnPointerExit fun(self: XFrameWork.BrowserZeltoGUI, a: Engine.PointerEvent)
+---@field LoadUrl fun(self: XFrameWork.BrowserZeltoGUI, url: string)
+---@field OnPointerDown fun(self: XFrameWork.BrowserZeltoGUI, event: Engine.PointerEvent)
+---@field OnPointerUp fun(self: XFrameWork.BrowserZeltoGUI, event: Engine.PointerEvent)
+---@field OnPointerEnter fun(self: XFrameWork.BrowserZeltoGUI, event: Engine.PointerEvent)
+---@field OnPointerExit fun(self: XFrameWork.BrowserZeltoGUI, event: Engine.PointerEvent)
 XFrameWork.BrowserZeltoGUI = {}
 
----@class XFrameWork.BubbleAnimation : Engine.Component
-
 ---@class XFrameWork.CTStreamReader : XFrameWork.XStream
----@field New fun(a: Engine.Bytes|string?): XFrameWork.CTStreamReader?
+---@field New fun(buffer: Engine.Bytes|string?): XFrameWork.CTStreamReader?
 XFrameWork.CTStreamReader = {}
 
 ---@class XFrameWork.CTStreamWriter : XFrameWork.XStream
 ---@field New fun(): XFrameWork.CTStreamWriter?
 XFrameWork.CTStreamWriter = {}
 
----@class XFrameWork.ClipRelay : Engine.MaskableGraphic
-
----@class XFrameWork.ConsoleServer : Engine.Component
-
----@class XFrameWork.CullingGroupManager : Engine.Component
-
----@class XFrameWork.EventClip : Engine.TimelineClip
-
----@class XFrameWork.EventTrack : Engine.TimelineTrack
-
----@class XFrameWork.FingerPan : Engine.Component
-
----@class XFrameWork.FrameFirstTiming : Engine.Component
-
----@class XFrameWork.FrameLastTiming : Engine.Component
-
 ---@class XFrameWork.LogicBoundsRaycaster : Engine.Raycaster
 ---@field EventCamera Engine.Camera?
 XFrameWork.LogicBoundsRaycaster = {}
-
----@class XFrameWork.LuaLooperBehind : Engine.Component
-
----@class XFrameWork.MapDynamicCamera : XFrameWork.ScrollingCamera
-
----@class XFrameWork.MapDynamicLayer : XFrameWork.WrappingLayer
-
----@class XFrameWork.MapFollowLayer : Engine.Component
-
----@class XFrameWork.MapSetting : XFrameWork.FingerPan
 
 ---@class XFrameWork.MapTileController : XFrameWork.XMapCamera
 ---@field moveType integer
@@ -1566,25 +1452,17 @@ XFrameWork.LogicBoundsRaycaster = {}
 ---@field inertia number
 ---@field velocity Engine.Vector3
 ---@field StopMove fun(self: XFrameWork.MapTileController)
----@field StartMoveToPos fun(self: XFrameWork.MapTileController, a: Engine.Vector3, b: number)
----@field StartFollow fun(self: XFrameWork.MapTileController, a: Engine.Transform?, b: Engine.Vector3, c: number)
----@field IsMoveMode fun(self: XFrameWork.MapTileController, a: integer): boolean
----@field StartInertia fun(self: XFrameWork.MapTileController, a: Engine.Vector3, b: integer)
----@field SetMapBounds fun(self: XFrameWork.MapTileController, a: Engine.Vector2, b: Engine.Vector2)
+---@field StartMoveToPos fun(self: XFrameWork.MapTileController, pos: Engine.Vector3, time: number)
+---@field StartFollow fun(self: XFrameWork.MapTileController, trans: Engine.Transform?, offset: Engine.Vector3, range: number)
+---@field IsMoveMode fun(self: XFrameWork.MapTileController, mode: integer): boolean
+---@field StartInertia fun(self: XFrameWork.MapTileController, velocityPos: Engine.Vector3, delta: integer)
+---@field SetMapBounds fun(self: XFrameWork.MapTileController, rangeX: Engine.Vector2, rangeY: Engine.Vector2)
 ---@field ResetAll fun(self: XFrameWork.MapTileController)
 XFrameWork.MapTileController = {}
 
----@class XFrameWork.MapUnlimitedCamera : XFrameWork.ScrollingCamera
-
----@class XFrameWork.MapUnlimitedLayer : XFrameWork.WrappingLayer
-
----@class XFrameWork.MoveCamera : XFrameWork.FingerPan
-
 ---@class XFrameWork.ParticleSystemSpriteLoader : Engine.Component
----@field SetSprite fun(self: XFrameWork.ParticleSystemSpriteLoader, a: Engine.Sprite?)
+---@field SetSprite fun(self: XFrameWork.ParticleSystemSpriteLoader, sprite: Engine.Sprite?)
 XFrameWork.ParticleSystemSpriteLoader = {}
-
----@class XFrameWork.PostCameraShotBehaviour : Engine.Component
 
 ---@class XFrameWork.PostProcess : Engine.Component
 ---@field postMat Engine.Material?
@@ -1598,17 +1476,17 @@ XFrameWork.ParticleSystemSpriteLoader = {}
 ---@field PostHeight integer static
 ---@field SceneCamera Engine.Camera? static
 ---@field UICamera Engine.Camera? static
----@field Get fun(a: Engine.SceneObject, b?: boolean): XFrameWork.PostProcess?
----@field ShowEffectSimple fun(self: XFrameWork.PostProcess, a: string, b: XFrameWork.PostProcessValueGroup, c?: number, d?: number, e?: function?)
----@field ShowEffectBlur fun(self: XFrameWork.PostProcess, a: string, b: XFrameWork.PostProcessValueGroup, c?: number, d?: number, e?: function?)
----@field HidePostEffect fun(self: XFrameWork.PostProcess, a: string, b?: boolean)
----@field BlitSimpleTexture fun(a: string, b: Engine.RenderTexture, c: Engine.RenderTexture?): Engine.RenderTexture?
+---@field Get fun(go: Engine.SceneObject, bAutoCreate?: boolean): XFrameWork.PostProcess?
+---@field ShowEffectSimple fun(self: XFrameWork.PostProcess, effKey: string, valueGroup: XFrameWork.PostProcessValueGroup, postTime?: number, reverseTime?: number, callback?: function?)
+---@field ShowEffectBlur fun(self: XFrameWork.PostProcess, effKey: string, valueGroup: XFrameWork.PostProcessValueGroup, postTime?: number, reverseTime?: number, callback?: function?)
+---@field HidePostEffect fun(self: XFrameWork.PostProcess, effKey: string, bRemvePost?: boolean)
+---@field BlitSimpleTexture fun(effKey: string, srcRT: Engine.RenderTexture, desRT: Engine.RenderTexture?): Engine.RenderTexture?
 ---@field ReleaseCurrentTexture fun()
 ---@field ReleaseRenderTexture fun()
----@field ReleaseTemporary fun(a: Engine.RenderTexture?)
----@field SaveRenderTexture fun(a: integer, b: number, c: number)
----@field OnPreRTRender fun(a: integer, b: integer, c: boolean)
----@field OnPostRTRender fun(a: integer, b: boolean)
+---@field ReleaseTemporary fun(rt: Engine.RenderTexture?)
+---@field SaveRenderTexture fun(iCamType: integer, blurZoom: number, blurStrength: number)
+---@field OnPreRTRender fun(camType: integer, cullingMask: integer, bOrthographicScale: boolean)
+---@field OnPostRTRender fun(camType: integer, bOrthographicScale: boolean)
 XFrameWork.PostProcess = {}
 
 ---@class XFrameWork.PostProcessBlurLayer : XFrameWork.PostProcessLayer
@@ -1632,7 +1510,7 @@ XFrameWork.PostProcessBlurLayer = {}
 ---@field delayShowTime number
 ---@field changeLayerNodes (Engine.SceneObject?)[]
 ---@field changeLayer integer
----@field SetCameraType fun(self: XFrameWork.PostProcessLayer, a: integer)
+---@field SetCameraType fun(self: XFrameWork.PostProcessLayer, iType: integer)
 ---@field ResetLayer fun(self: XFrameWork.PostProcessLayer)
 
 ---@class XFrameWork.PostProcessSimpleLayer : XFrameWork.PostProcessLayer
@@ -1648,81 +1526,47 @@ XFrameWork.PostProcessValue = {}
 ---@class XFrameWork.PostProcessValueGroup
 ---@field values table<string, XFrameWork.PostProcessValue?>
 ---@field New fun(): XFrameWork.PostProcessValueGroup?
----@field AddValue fun(self: XFrameWork.PostProcessValueGroup, a: string, b: integer, c: any)
+---@field AddValue fun(self: XFrameWork.PostProcessValueGroup, key: string, valueType: integer, value: any)
 ---@field ClearValues fun(self: XFrameWork.PostProcessValueGroup)
 XFrameWork.PostProcessValueGroup = {}
 
 ---@class XFrameWork.PostUtility
 ---@field PostShaderTitle string static read-only
 ---@field PostShaderAsset string static read-only
----@field CreateMaterial fun(a?: string): Engine.Material?
----@field DestroyMaterial fun(a: Engine.Material?)
----@field DestroyMaterial fun(a: string)
----@field NewTempRT fun(a?: string, b?: integer, c?: integer, d?: integer, e?: Engine.TextureFormat, f?: Engine.FilterMode, g?: Engine.WrapMode): Engine.RenderTexture?
----@field FreeTempRT fun(a: Engine.RenderTexture?)
----@field GetTemporary fun(a?: integer, b?: integer, c?: integer): Engine.RenderTexture?
----@field ReleaseTemporary fun(a: Engine.RenderTexture?)
+---@field CreateMaterial fun(key?: string): Engine.Material?
+---@field DestroyMaterial fun(mat: Engine.Material?)
+---@field DestroyMaterial fun(key: string)
+---@field NewTempRT fun(title?: string, width?: integer, height?: integer, depth?: integer, format?: Engine.TextureFormat, filterMode?: Engine.FilterMode, wrapMode?: Engine.WrapMode): Engine.RenderTexture?
+---@field FreeTempRT fun(rt: Engine.RenderTexture?)
+---@field GetTemporary fun(width?: integer, height?: integer, depth?: integer): Engine.RenderTexture?
+---@field ReleaseTemporary fun(rt: Engine.RenderTexture?)
 XFrameWork.PostUtility = {}
-
----@class XFrameWork.ScrollingCamera : Engine.Component
-
----@class XFrameWork.ShadowProjector : Engine.Component
 
 ---@class XFrameWork.SpriteRendererLoader : Engine.Component
 XFrameWork.SpriteRendererLoader = {}
 
----@class XFrameWork.SuperMap.Editor.Data.TerrainBitmapData : XFrameWork.SuperMap.Editor.Data.BitmapData
-
----@class XFrameWork.SuperMap.Editor.XSuperMapBitmapMesh : XFrameWork.SuperMap.Editor.XSuperMapTextureMesh
-
----@class XFrameWork.SuperMap.Editor.XSuperMapBorderMesh : Engine.Component
-
----@class XFrameWork.SuperMap.Editor.XSuperMapTerrainMesh : XFrameWork.SuperMap.Editor.XSuperMapTextureMesh
-
----@class XFrameWork.SuperMap.Editor.XSuperMapTextureMesh : Engine.Component
-
----@class XFrameWork.SuperMap.XSuperMapBlockChunkData : XFrameWork.SuperMap.XSuperMapBaseChunkData
-
----@class XFrameWork.SuperMap.XSuperMapBlockEntityData : XFrameWork.SuperMap.XSuperMapEntityData
-
----@class XFrameWork.SuperMap.XSuperMapBorder : Engine.Component
-
----@class XFrameWork.SuperMap.XSuperMapChunkData : XFrameWork.SuperMap.XSuperMapBaseChunkData
-
----@class XFrameWork.SuperMap.XSuperMapDynamicBlockData : Engine.Asset
-
----@class XFrameWork.SuperMap.XSuperMapGridEntity : Engine.Component
-
 XFrameWork.SuperMap = {}
 ---@class XFrameWork.SuperMap.XSuperMapLuaBridge
----@field GetRegionId fun(a: number, b: number): integer
----@field SetRegionColor fun(a: integer, b: Engine.Color)
----@field SLGShowGrid fun(a: boolean)
----@field OrthChange fun(a: number)
----@field SetAOIPaddingSize fun(a: number, b: number)
----@field SetBuildingArea fun(a: integer, b: number, c: number, d: number, e: number)
----@field RemoveBuildingArea fun(a: integer)
----@field CheckBlock fun(a: number, b: number): boolean
----@field SetDynamicBlock fun(a: integer, b?: number, c?: number)
----@field RemoveDynamicBlock fun(a: integer, b?: number, c?: number)
----@field CheckStuckInBlock fun(a: integer, b: Engine.Vector3, c: Engine.Vector3): Engine.Vector3
----@field AddStaticCulling fun(a: Engine.Vector3, b: number, c: function?): integer
----@field RemoveStaticCulling fun(a: integer)
+---@field GetRegionId fun(x: number, z: number): integer
+---@field SetRegionColor fun(regionId: integer, color: Engine.Color)
+---@field SLGShowGrid fun(isShow: boolean)
+---@field OrthChange fun(orthSize: number)
+---@field SetAOIPaddingSize fun(width: number, height: number)
+---@field SetBuildingArea fun(rectId: integer, x: number, z: number, width: number, height: number)
+---@field RemoveBuildingArea fun(rectId: integer)
+---@field CheckBlock fun(x: number, z: number): boolean
+---@field SetDynamicBlock fun(blockId: integer, x?: number, z?: number)
+---@field RemoveDynamicBlock fun(blockId: integer, x?: number, z?: number)
+---@field CheckStuckInBlock fun(blockId: integer, pos: Engine.Vector3, dir: Engine.Vector3): Engine.Vector3
+---@field AddStaticCulling fun(position: Engine.Vector3, range: number, onStateChanged: function?): integer
+---@field RemoveStaticCulling fun(id: integer)
 ---@field ClearCulling fun()
----@field SetCullingActive fun(a: boolean)
+---@field SetCullingActive fun(active: boolean)
 XFrameWork.SuperMap.XSuperMapLuaBridge = {}
 
----@class XFrameWork.SuperMap.XSuperMapRectGizmos : Engine.Component
-
----@class XFrameWork.SuperMap.XSuperMapTerrainChunkData : XFrameWork.SuperMap.XSuperMapBaseChunkData
-
----@class XFrameWork.SuperMap.XSuperMapTerrainEntityData : XFrameWork.SuperMap.XSuperMapEntityData
-
----@class XFrameWork.SuperMap.XSuperMapThemeChunkData : XFrameWork.SuperMap.XSuperMapChunkData
-
 ---@class XFrameWork.TextSelectionEvent
----@field Add fun(self: XFrameWork.TextSelectionEvent, a: (fun(a: string, b: integer, c: integer))?)
----@field Remove fun(self: XFrameWork.TextSelectionEvent, a: (fun(a: string, b: integer, c: integer))?): boolean
+---@field Add fun(self: XFrameWork.TextSelectionEvent, v: (fun(a: string, b: integer, c: integer))?)
+---@field Remove fun(self: XFrameWork.TextSelectionEvent, key: (fun(a: string, b: integer, c: integer))?): boolean
 ---@field Clear fun(self: XFrameWork.TextSelectionEvent)
 
 ---@class XFrameWork.TileMapCustomAxis : Engine.Component
@@ -1730,36 +1574,24 @@ XFrameWork.SuperMap.XSuperMapLuaBridge = {}
 ---@field mSortAxis Engine.Vector3
 ---@field bInitialized boolean
 ---@field mCamera Engine.Camera?
----@field SetCustomAxis fun(self: XFrameWork.TileMapCustomAxis, a: number, b: number, c: number)
+---@field SetCustomAxis fun(self: XFrameWork.TileMapCustomAxis, x: number, y: number, z: number)
 ---@field SetDefaultAxis fun(self: XFrameWork.TileMapCustomAxis)
 XFrameWork.TileMapCustomAxis = {}
 
----@class XFrameWork.TileMapData : Engine.Component
-
----@class XFrameWork.TileMapInfo : Engine.Component
-
----@class XFrameWork.TileMapObject : Engine.Component
-
----@class XFrameWork.TileMapSpriteTile : Engine.TileBase
-
 ---@class XFrameWork.TimeLinePlayer
----@field PlayTimeLine fun(a: Engine.SceneObject, b: Engine.PlayableAsset)
----@field StopTimeLine fun(a: Engine.SceneObject)
----@field DestroyTimeLinePlayer fun(a: Engine.SceneObject)
----@field PauseTimeLineInChild fun(a: Engine.SceneObject?)
----@field ResumeTimeLineInChild fun(a: Engine.SceneObject?)
----@field PlayPlayableDirectorInChild fun(a: Engine.SceneObject?)
----@field GetTimelineInChild fun(a: Engine.SceneObject?): Engine.PlayableDirector?
----@field GetTimelineCurrentTimeInChild fun(a: Engine.SceneObject?): number
----@field EvaluteTimeline fun(a: Engine.PlayableDirector, b: number)
----@field ModifyTimelinePlaySpeed fun(a: Engine.PlayableDirector, b: number)
----@field InitTimelineEvent fun(a: Engine.PlayableDirector, b: integer)
----@field SetTimelineEventCompleted fun(a: Engine.PlayableDirector, b: integer)
+---@field PlayTimeLine fun(target: Engine.SceneObject, playableAsset: Engine.PlayableAsset)
+---@field StopTimeLine fun(target: Engine.SceneObject)
+---@field DestroyTimeLinePlayer fun(target: Engine.SceneObject)
+---@field PauseTimeLineInChild fun(target: Engine.SceneObject?)
+---@field ResumeTimeLineInChild fun(target: Engine.SceneObject?)
+---@field PlayPlayableDirectorInChild fun(target: Engine.SceneObject?)
+---@field GetTimelineInChild fun(target: Engine.SceneObject?): Engine.PlayableDirector?
+---@field GetTimelineCurrentTimeInChild fun(target: Engine.SceneObject?): number
+---@field EvaluteTimeline fun(director: Engine.PlayableDirector, time: number)
+---@field ModifyTimelinePlaySpeed fun(director: Engine.PlayableDirector, speed: number)
+---@field InitTimelineEvent fun(director: Engine.PlayableDirector, storyId: integer)
+---@field SetTimelineEventCompleted fun(director: Engine.PlayableDirector, eventId: integer)
 XFrameWork.TimeLinePlayer = {}
-
----@class XFrameWork.WrappingLayer : Engine.Component
-
----@class XFrameWork.X2DCameraAdapter : Engine.Component
 
 ---@class XFrameWork.X2DCameraController : Engine.Component
 ---@field SceneCamera Engine.Camera?
@@ -1786,35 +1618,29 @@ XFrameWork.TimeLinePlayer = {}
 ---@field InitCamera fun(self: XFrameWork.X2DCameraController)
 ---@field IsTouchMoving fun(self: XFrameWork.X2DCameraController): boolean
 ---@field IsInertiaMoving fun(self: XFrameWork.X2DCameraController): boolean
----@field AddMoveRangeX fun(self: XFrameWork.X2DCameraController, a: Engine.Vector2, b: boolean)
+---@field AddMoveRangeX fun(self: XFrameWork.X2DCameraController, offset: Engine.Vector2, bAdjustPos: boolean)
 ---@field GetOrthographicScale fun(self: XFrameWork.X2DCameraController): number
 ---@field GetOrthographicLess fun(self: XFrameWork.X2DCameraController): number
----@field ListenLockMove fun(self: XFrameWork.X2DCameraController, a: boolean, b: (fun(a: Engine.Vector3))?, c: boolean)
----@field LockMoveStatic fun(self: XFrameWork.X2DCameraController, a: boolean)
----@field LockMove fun(self: XFrameWork.X2DCameraController, a: boolean)
----@field MoveTo fun(self: XFrameWork.X2DCameraController, a: Engine.Vector3, b: number, c: (fun(a: Engine.Vector3))?, d?: boolean)
----@field StopTo fun(self: XFrameWork.X2DCameraController, a: Engine.Vector3, b: number, c: (fun())?)
----@field ScaleTo fun(self: XFrameWork.X2DCameraController, a: number, b: number, c: (fun())?)
+---@field ListenLockMove fun(self: XFrameWork.X2DCameraController, bListen: boolean, listenCall: (fun(a: Engine.Vector3))?, killLockMove: boolean)
+---@field LockMoveStatic fun(self: XFrameWork.X2DCameraController, bLock: boolean)
+---@field LockMove fun(self: XFrameWork.X2DCameraController, bLock: boolean)
+---@field MoveTo fun(self: XFrameWork.X2DCameraController, pos: Engine.Vector3, duration: number, func: (fun(a: Engine.Vector3))?, isForbidden?: boolean)
+---@field StopTo fun(self: XFrameWork.X2DCameraController, pos: Engine.Vector3, duration: number, func: (fun())?)
+---@field ScaleTo fun(self: XFrameWork.X2DCameraController, scale: number, duration: number, call: (fun())?)
 ---@field LockTouch fun(self: XFrameWork.X2DCameraController)
 ---@field UnLockTouch fun(self: XFrameWork.X2DCameraController)
 ---@field ClearLockTouch fun(self: XFrameWork.X2DCameraController)
----@field EnableTouchMove fun(self: XFrameWork.X2DCameraController, a: boolean)
+---@field EnableTouchMove fun(self: XFrameWork.X2DCameraController, bEnable: boolean)
 XFrameWork.X2DCameraController = {}
 
----@class XFrameWork.X2DLayerController : Engine.Component
-
----@class XFrameWork.X2DLayerObject : Engine.Component
-
----@class XFrameWork.X2DMapNode : Engine.Component
-
 ---@class XFrameWork.X2DObjectMover : Engine.Component
----@field AddPathPoint fun(self: XFrameWork.X2DObjectMover, a: Engine.Vector3, b: boolean)
----@field StartPathMove fun(self: XFrameWork.X2DObjectMover, a: number)
----@field SetSpeed fun(self: XFrameWork.X2DObjectMover, a: number)
----@field PauseMove fun(self: XFrameWork.X2DObjectMover, a: boolean)
+---@field AddPathPoint fun(self: XFrameWork.X2DObjectMover, point: Engine.Vector3, bClear: boolean)
+---@field StartPathMove fun(self: XFrameWork.X2DObjectMover, speed: number)
+---@field SetSpeed fun(self: XFrameWork.X2DObjectMover, speed: number)
+---@field PauseMove fun(self: XFrameWork.X2DObjectMover, bPause: boolean)
 ---@field IsMoving fun(self: XFrameWork.X2DObjectMover): boolean
 ---@field GetCurrentIndex fun(self: XFrameWork.X2DObjectMover): integer
----@field StopMove fun(self: XFrameWork.X2DObjectMover, a: boolean)
+---@field StopMove fun(self: XFrameWork.X2DObjectMover, bEnd: boolean)
 ---@field UpdatePos fun(self: XFrameWork.X2DObjectMover)
 XFrameWork.X2DObjectMover = {}
 
@@ -1848,11 +1674,11 @@ XFrameWork.X2DObjectScaler = {}
 XFrameWork.XAStarHelper = {}
 
 ---@class XFrameWork.XAniHelper
----@field PlayAni fun(a: Engine.Animator?, b: string, c?: string, d?: integer, e?: (fun())?)
----@field CoPlayAni fun(a: Engine.Animator?, b: string, c: string, d: integer, e: (fun())?): Engine.Task
----@field GetAniTime fun(a: Engine.Animator?, b: string): number
----@field GetAniNames fun(a: Engine.Animator?, b: boolean): string[]
----@field GetAniStateNames fun(a: Engine.Animator?, b: integer, c: boolean): string[]
+---@field PlayAni fun(animator: Engine.Animator?, aniName: string, nextAniName?: string, aniLayaIdx?: integer, onCompleted?: (fun())?)
+---@field CoPlayAni fun(animator: Engine.Animator?, aniName: string, nextAniName: string, aniLayaIdx: integer, onCompleted: (fun())?): Engine.Task
+---@field GetAniTime fun(animator: Engine.Animator?, aniName: string): number
+---@field GetAniNames fun(animator: Engine.Animator?, bSort: boolean): string[]
+---@field GetAniStateNames fun(animator: Engine.Animator?, layerIdx: integer, bSort: boolean): string[]
 ---@field RefreshDatabase fun()
 XFrameWork.XAniHelper = {}
 
@@ -2006,8 +1832,6 @@ XFrameWork.XAppConst = {}
 ---@field IsDevelopMode fun(): boolean
 XFrameWork.XAppVariant = {}
 
----@class XFrameWork.XAtlasManager : XFrameWork.XUManager
-
 ---@class XFrameWork.XAudioManager : XFrameWork.XUManager
 ---@field DEFAULT_SOUND_NUM integer static
 ---@field DEFAULT_SINGLE_SOUND_NUM integer static
@@ -2015,58 +1839,58 @@ XFrameWork.XAppVariant = {}
 ---@field ENUM_SINGLESOUND integer static
 ---@field Instance XFrameWork.XAudioManager? static read-only
 ---@field DoInit fun(self: XFrameWork.XAudioManager): boolean
----@field ReCreateSoundAsList fun(a: integer, b: integer)
----@field CreateSoundAudioSource fun(a: string, b: Engine.SceneObject?): Engine.AudioSource?
----@field CreateMusicAudioSource fun(a: string, b: Engine.SceneObject?): Engine.AudioSource?
----@field CleanAllSoundASList fun(a?: boolean)
----@field ClearAudioSourceList fun(a: (Engine.AudioSource?)[]?, b?: boolean)
----@field ClearAudioSource fun(a: Engine.AudioSource?, b?: boolean)
----@field PlaySound fun(a: Engine.AudioClip?, b: integer, c: integer, d?: number): boolean
----@field SetSoundVolume fun(a: number)
----@field SetSoundVolumeOrderFactor fun(a: number[])
----@field SetSoundMute fun(a: boolean)
----@field PauseSound fun(a?: boolean)
+---@field ReCreateSoundAsList fun(audioType: integer, num: integer)
+---@field CreateSoundAudioSource fun(asName: string, parent: Engine.SceneObject?): Engine.AudioSource?
+---@field CreateMusicAudioSource fun(asName: string, parent: Engine.SceneObject?): Engine.AudioSource?
+---@field CleanAllSoundASList fun(bIgnorePlaying?: boolean)
+---@field ClearAudioSourceList fun(asList: (Engine.AudioSource?)[]?, bIgnorePlaying?: boolean)
+---@field ClearAudioSource fun(csAudioSource: Engine.AudioSource?, bIgnorePlaying?: boolean)
+---@field PlaySound fun(audioClip: Engine.AudioClip?, group: integer, order: integer, pitch?: number): boolean
+---@field SetSoundVolume fun(vol: number)
+---@field SetSoundVolumeOrderFactor fun(factor: number[])
+---@field SetSoundMute fun(bMute: boolean)
+---@field PauseSound fun(bPause?: boolean)
 ---@field StopSound fun()
 ---@field GetFreeSoundAudioSourceIndex fun(): integer
----@field GetFreeSoundAudioSource fun(a?: integer): Engine.AudioSource?
----@field GetSoundGroupTopOrderIndex fun(a: integer): integer
+---@field GetFreeSoundAudioSource fun(index?: integer): Engine.AudioSource?
+---@field GetSoundGroupTopOrderIndex fun(group: integer): integer
 ---@field SortSoundAudioSourceOrder fun()
----@field PlaySingleSound fun(a: Engine.AudioClip?, b?: boolean, c?: number): boolean
+---@field PlaySingleSound fun(audioClip: Engine.AudioClip?, bSingle?: boolean, pitch?: number): boolean
 ---@field GetFreeSingleSoundAudioSource fun(): Engine.AudioSource?
 ---@field IsSingleSoundPlaying fun(): boolean
----@field SetSingleSoundMute fun(a: boolean)
----@field SetSingleSoundVolume fun(a: number)
----@field PauseSingleSound fun(a?: boolean)
+---@field SetSingleSoundMute fun(bMute: boolean)
+---@field SetSingleSoundVolume fun(vol: number)
+---@field PauseSingleSound fun(bPause?: boolean)
 ---@field StopSingleSound fun()
----@field CreateNewMusic fun(a: string): Engine.AudioSource?
----@field RemoveMusic fun(a: Engine.AudioSource?): boolean
+---@field CreateNewMusic fun(name: string): Engine.AudioSource?
+---@field RemoveMusic fun(audioSource: Engine.AudioSource?): boolean
 ---@field ClearMusic fun()
 ---@field IsMusicPlaying fun(): boolean
----@field SetMusicMute fun(a: boolean)
----@field SetMusicVolume fun(a: number)
----@field PauseMusic fun(a?: boolean)
+---@field SetMusicMute fun(b: boolean)
+---@field SetMusicVolume fun(vol: number)
+---@field PauseMusic fun(bPause?: boolean)
 ---@field StopMusic fun()
 XFrameWork.XAudioManager = {}
 
 ---@class XFrameWork.XBezier
 ---@field null_v Engine.Vector3 static
 ---@field New fun(): XFrameWork.XBezier?
----@field New fun(a: Engine.Vector3, b: Engine.Vector3, c: number): XFrameWork.XBezier?
----@field New fun(a: Engine.Vector3, b: Engine.Vector3, c: Engine.Vector3, d: number): XFrameWork.XBezier?
----@field New fun(a: Engine.Vector3, b: Engine.Vector3, c: Engine.Vector3, d: Engine.Vector3, e: number): XFrameWork.XBezier?
----@field SetCurve fun(self: XFrameWork.XBezier, a: Engine.Curve?)
----@field SetCurve fun(self: XFrameWork.XBezier, a: number[])
+---@field New fun(start: Engine.Vector3, end_: Engine.Vector3, vertexCount: number): XFrameWork.XBezier?
+---@field New fun(start: Engine.Vector3, end_: Engine.Vector3, p1: Engine.Vector3, vertexCount: number): XFrameWork.XBezier?
+---@field New fun(start: Engine.Vector3, end_: Engine.Vector3, p1: Engine.Vector3, p2: Engine.Vector3, vertexCount: number): XFrameWork.XBezier?
+---@field SetCurve fun(self: XFrameWork.XBezier, easing: Engine.Curve?)
+---@field SetCurve fun(self: XFrameWork.XBezier, data: number[])
 ---@field NextPos fun(self: XFrameWork.XBezier): Engine.Vector3
----@field NextPos fun(self: XFrameWork.XBezier, a: number): Engine.Vector3
+---@field NextPos fun(self: XFrameWork.XBezier, p: number): Engine.Vector3
 ---@field GetVerTexArr fun(self: XFrameWork.XBezier): Engine.Vector3[]
----@field GetPoint fun(a: Engine.Vector3, b: Engine.Vector3, c: number): Engine.Vector3
----@field GetPoint fun(a: Engine.Vector3, b: Engine.Vector3, c: Engine.Vector3, d: number): Engine.Vector3
----@field GetPoint fun(a: Engine.Vector3, b: Engine.Vector3, c: Engine.Vector3, d: Engine.Vector3, e: number): Engine.Vector3
----@field GetFirstDerivative fun(a: Engine.Vector3, b: Engine.Vector3, c: Engine.Vector3, d: Engine.Vector3, e: number): Engine.Vector3
----@field EvalAll fun(a: Engine.Vector3, b: Engine.Vector3, c: integer): Engine.Vector3[]
----@field EvalAll fun(a: Engine.Vector3, b: Engine.Vector3, c: Engine.Vector3, d: integer): Engine.Vector3[]
----@field EvalAll fun(a: Engine.Vector3, b: Engine.Vector3, c: Engine.Vector3, d: Engine.Vector3, e: integer): Engine.Vector3[]
----@field ArrayToCurve fun(a?: number[]): Engine.Curve
+---@field GetPoint fun(p0: Engine.Vector3, p1: Engine.Vector3, t: number): Engine.Vector3
+---@field GetPoint fun(p0: Engine.Vector3, p1: Engine.Vector3, p2: Engine.Vector3, t: number): Engine.Vector3
+---@field GetPoint fun(p0: Engine.Vector3, p1: Engine.Vector3, p2: Engine.Vector3, p3: Engine.Vector3, t: number): Engine.Vector3
+---@field GetFirstDerivative fun(p0: Engine.Vector3, p1: Engine.Vector3, p2: Engine.Vector3, p3: Engine.Vector3, t: number): Engine.Vector3
+---@field EvalAll fun(start: Engine.Vector3, end_: Engine.Vector3, count: integer): Engine.Vector3[]
+---@field EvalAll fun(start: Engine.Vector3, end_: Engine.Vector3, p1: Engine.Vector3, count: integer): Engine.Vector3[]
+---@field EvalAll fun(start: Engine.Vector3, end_: Engine.Vector3, p1: Engine.Vector3, p2: Engine.Vector3, count: integer): Engine.Vector3[]
+---@field ArrayToCurve fun(arr?: number[]): Engine.Curve
 XFrameWork.XBezier = {}
 
 ---@class XFrameWork.XBridgeManager : XFrameWork.XUManager
@@ -2079,23 +1903,23 @@ XFrameWork.XBezier = {}
 ---@field mSDKGuid string? static
 ---@field mBridgeVer integer static
 ---@field mRegionBridgeVer integer static
----@field BindLua_LBridgeManager fun(a: table?, b: string?)
----@field DoEnableLogCallback fun(a: boolean)
+---@field BindLua_LBridgeManager fun(luaTable: table?, sSdktitle: string?)
+---@field DoEnableLogCallback fun(isEnable: boolean)
 ---@field IsNowSdkDev fun(): boolean
----@field ReportLog fun(a: string?, b: string?)
----@field SetUserId fun(a: string?)
----@field DoEnableExceptionLogger fun(a: boolean, b: boolean)
----@field SetLuaBridgeTable fun(self: XFrameWork.XBridgeManager, a: table?, b: string?)
+---@field ReportLog fun(key: string?, val: string?)
+---@field SetUserId fun(s: string?)
+---@field DoEnableExceptionLogger fun(bInitId: boolean, bDebug: boolean)
+---@field SetLuaBridgeTable fun(self: XFrameWork.XBridgeManager, luaTable: table?, sSdktitle: string?)
 ---@field ClearLuaBindTable fun(self: XFrameWork.XBridgeManager)
----@field EnableLogCallback fun(self: XFrameWork.XBridgeManager, a: boolean)
----@field OnBridgeMessage fun(self: XFrameWork.XBridgeManager, a?: string)
+---@field EnableLogCallback fun(self: XFrameWork.XBridgeManager, isEnable: boolean)
+---@field OnBridgeMessage fun(self: XFrameWork.XBridgeManager, sMessage?: string)
 XFrameWork.XBridgeManager = {}
 
 ---@class XFrameWork.XCameraBrainEvent : Engine.Component
----@field AddCutEvent fun(self: XFrameWork.XCameraBrainEvent, a: (fun(a: Engine.CameraBrain?))?)
----@field RemoveCutEvent fun(self: XFrameWork.XCameraBrainEvent, a: (fun(a: Engine.CameraBrain?))?)
----@field AddActivatedEvent fun(self: XFrameWork.XCameraBrainEvent, a: (fun(a: Engine.VirtualCamera?, b: Engine.VirtualCamera?))?)
----@field RemoveActivatedEvent fun(self: XFrameWork.XCameraBrainEvent, a: (fun(a: Engine.VirtualCamera?, b: Engine.VirtualCamera?))?)
+---@field AddCutEvent fun(self: XFrameWork.XCameraBrainEvent, callback: (fun(a: Engine.CameraBrain?))?)
+---@field RemoveCutEvent fun(self: XFrameWork.XCameraBrainEvent, callback: (fun(a: Engine.CameraBrain?))?)
+---@field AddActivatedEvent fun(self: XFrameWork.XCameraBrainEvent, callback: (fun(a: Engine.VirtualCamera?, b: Engine.VirtualCamera?))?)
+---@field RemoveActivatedEvent fun(self: XFrameWork.XCameraBrainEvent, callback: (fun(a: Engine.VirtualCamera?, b: Engine.VirtualCamera?))?)
 ---@field RemoveAllListeners fun(self: XFrameWork.XCameraBrainEvent)
 XFrameWork.XCameraBrainEvent = {}
 
@@ -2122,22 +1946,22 @@ XFrameWork.XCameraBrainEvent = {}
 ---@field localFileMap table<string, XFrameWork.XDataJsonFileInfo?> static
 ---@field localFilePathMap table<string, (XFrameWork.XDataJsonFileInfo?)[]?> static
 ---@field New fun(): XFrameWork.XDataJson?
----@field LoadFromString fun(a: string)
+---@field LoadFromString fun(str: string)
 ---@field Clear fun()
----@field SaveToFile fun(a: string)
----@field IsFileExist fun(a: string): boolean
----@field IsZipExist fun(a: string): boolean
----@field GetFileInfo fun(a: string): XFrameWork.XDataJsonFileInfo?
----@field IsResExist fun(a: string): boolean
----@field IsBundleExist fun(a: string): boolean
----@field IsFileExtractSize fun(a: string, b: integer): boolean
----@field GetSubPathFileInfos fun(a: string): (XFrameWork.XDataJsonFileInfo?)[]?
----@field IsLocalFileExist fun(a: string): boolean
----@field IsLocalResExist fun(a: string): boolean
----@field IsLocalBundleExist fun(a: string): boolean
----@field IsFileDataMatch fun(a: string, b?: string, c?: string): boolean
----@field LoadExtractString fun(a?: string)
----@field SetExtractFileInfo fun(a: string, b?: string, c?: integer, d?: string, e?: string, f?: integer, g?: integer, h?: integer): XFrameWork.XDataJsonFileInfo?
+---@field SaveToFile fun(filepath: string)
+---@field IsFileExist fun(dataName: string): boolean
+---@field IsZipExist fun(zipName: string): boolean
+---@field GetFileInfo fun(dataName: string): XFrameWork.XDataJsonFileInfo?
+---@field IsResExist fun(resName: string): boolean
+---@field IsBundleExist fun(bundleName: string): boolean
+---@field IsFileExtractSize fun(dataName: string, size: integer): boolean
+---@field GetSubPathFileInfos fun(pathTitle: string): (XFrameWork.XDataJsonFileInfo?)[]?
+---@field IsLocalFileExist fun(dataName: string): boolean
+---@field IsLocalResExist fun(resName: string): boolean
+---@field IsLocalBundleExist fun(bundleName: string): boolean
+---@field IsFileDataMatch fun(dataName: string, dataHash?: string, dataMd5?: string): boolean
+---@field LoadExtractString fun(localStr?: string)
+---@field SetExtractFileInfo fun(name: string, hash?: string, size?: integer, data?: string, lang?: string, partId?: integer, partValue?: integer, groupId?: integer): XFrameWork.XDataJsonFileInfo?
 XFrameWork.XDataJson = {}
 
 ---@class XFrameWork.XDataJsonFileInfo
@@ -2202,64 +2026,58 @@ XFrameWork.XDataJsonZipInfo = {}
 ---@field DebugPakPath string? static
 ---@field DebugConfPath string? static
 ---@field DebugLuaFiles boolean static
----@field SetOnUpdate fun(a: (fun())?)
----@field SetOnDeviceStatus fun(a: (fun(a: number))?)
----@field SetOnGizmos fun(a: (fun())?)
----@field GizmosSphere fun(a: boolean, b: Engine.Vector3, c: number)
+---@field SetOnUpdate fun(func: (fun())?)
+---@field SetOnDeviceStatus fun(func: (fun(a: number))?)
+---@field SetOnGizmos fun(func: (fun())?)
+---@field GizmosSphere fun(bDraw: boolean, center: Engine.Vector3, radius: number)
 ---@field CrashSelf fun()
 XFrameWork.XDebugManager = {}
 
 ---@class XFrameWork.XDeviceFps : Engine.Component
 ---@field fpsAverageLast integer
----@field EnableFps fun(a: (fun(a: integer, b: integer, c: integer))?, b?: integer, c?: number)
----@field StartFps fun(self: XFrameWork.XDeviceFps, a: (fun(a: integer, b: integer, c: integer))?, b?: integer, c?: number)
+---@field EnableFps fun(func: (fun(a: integer, b: integer, c: integer))?, sampleCnt?: integer, interval?: number)
+---@field StartFps fun(self: XFrameWork.XDeviceFps, func: (fun(a: integer, b: integer, c: integer))?, sampleCnt?: integer, interval?: number)
 XFrameWork.XDeviceFps = {}
 
----@class XFrameWork.XDeviceInfo : Engine.GuiComponent
-
 ---@class XFrameWork.XDeviceShake : Engine.Component
----@field SetShakeShake fun(a: (fun(a: integer))?, b?: number, c?: number)
----@field DoShakeBegin fun(self: XFrameWork.XDeviceShake, a: (fun(a: integer))?, b?: number, c?: number)
+---@field SetShakeShake fun(func: (fun(a: integer))?, timeout?: number, factor?: number)
+---@field DoShakeBegin fun(self: XFrameWork.XDeviceShake, func: (fun(a: integer))?, timeout?: number, factor?: number)
 XFrameWork.XDeviceShake = {}
-
----@class XFrameWork.XDisplayFps : Engine.GuiComponent
-
----@class XFrameWork.XEnvironmentSetting : Engine.Component
 
 ---@class XFrameWork.XFileUtil
 ---@field StringListEmpty string[] static
----@field FileWriteText fun(a: string, b: string, c: boolean): boolean
----@field FileWriteUnicode fun(a: string, b: string): boolean
----@field FileAppendText fun(a: string, b: string, c: boolean): boolean
----@field FileWriteBytes fun(a: string, b: Engine.Bytes|string): boolean
----@field FileCopy fun(a: string, b: string, c: boolean): boolean
----@field FileMove fun(a: string, b: string): boolean
----@field FileDelete fun(a: string)
----@field DirectoryCreate fun(a: string)
----@field FileReadText fun(a: string): string
----@field FileReadBytes fun(a: string): Engine.Bytes|string?
----@field FileExists fun(a: string): boolean
----@field DirectoryExists fun(a: string): boolean
----@field GetFileSize fun(a: string): integer|string
----@field DirectoryDelete fun(a: string, b: boolean)
----@field FolderCopy fun(a: string, b: string, c: boolean, d: string[]?, e: string[]?, f: string[]?, g: string[]?, h: string[]?, i: string[]?): boolean
----@field FileFind fun(a: string, b: string, c: XFrameWork.SearchOption): string[]
----@field DirectoryTopFileList fun(a: string, b: boolean): string[]
----@field SortStringName fun(a: string, b: string): integer
----@field SortStringLength fun(a: string, b: string): integer
----@field FileCollectList fun(a: string[], b: string, c: string[]?, d: string[]?, e: string[]?, f: string[]?, g: string[]?, h: string[]?): integer
----@field FileCollectDict fun(a: table<string, string>, b: string, c: string[]?, d: string[]?, e: string[]?, f: string[]?, g: string[]?, h: string[]?): integer
----@field FileCollect fun(a: string[], b: table<string, string>, c: string, d: boolean, e: string[]?, f: string[]?, g: string[]?, h: string[]?, i: string[]?, j: string[]?): integer
----@field PathHavDirSeparator fun(a: string): boolean
----@field PathAddDirSeparator fun(a: string): string
----@field PathDelDirSeparator fun(a: string): string
----@field PathConcat fun(a: string, b: string): string
----@field PathDelLastDirSeparator fun(a: string): string
----@field PathDelLastDirSection fun(a: string): string
----@field PathGetFirstDirSection fun(a: string): string
----@field PathGetLastDirSection fun(a: string?): string
----@field PathToFolderAndFile fun(a: string): string, string
----@field SaveRenderTextureToPNG fun(a: Engine.RenderTexture, b: string): boolean
+---@field FileWriteText fun(filepath: string, contents: string, bBom: boolean): boolean
+---@field FileWriteUnicode fun(filepath: string, contents: string): boolean
+---@field FileAppendText fun(filepath: string, contents: string, bBom: boolean): boolean
+---@field FileWriteBytes fun(filepath: string, bytes: Engine.Bytes|string): boolean
+---@field FileCopy fun(srcPath: string, destPath: string, bOverWrite: boolean): boolean
+---@field FileMove fun(s1: string, s2: string): boolean
+---@field FileDelete fun(filePath: string)
+---@field DirectoryCreate fun(dirPath: string)
+---@field FileReadText fun(filepath: string): string
+---@field FileReadBytes fun(filepath: string): Engine.Bytes|string?
+---@field FileExists fun(filePath: string): boolean
+---@field DirectoryExists fun(path: string): boolean
+---@field GetFileSize fun(filePath: string): integer|string
+---@field DirectoryDelete fun(dirPath: string, bExceptTop: boolean)
+---@field FolderCopy fun(srcPath: string, destPath: string, bClearDest: boolean, ignoreExt: string[]?, targetExt: string[]?, ignoreFileTitle: string[]?, targetFileTitle: string[]?, ignoreFolder: string[]?, targetFolder: string[]?): boolean
+---@field FileFind fun(path: string, filter: string, searchOp: XFrameWork.SearchOption): string[]
+---@field DirectoryTopFileList fun(dirPath: string, bSortByName: boolean): string[]
+---@field SortStringName fun(s1: string, s2: string): integer
+---@field SortStringLength fun(s1: string, s2: string): integer
+---@field FileCollectList fun(fileList: string[], path: string, ignoreExt: string[]?, ignoreFolder: string[]?, targetExt: string[]?, targetFolder: string[]?, ignoreFileTitle: string[]?, targetFileTitle: string[]?): integer
+---@field FileCollectDict fun(fileDict: table<string, string>, path: string, ignoreExt: string[]?, ignoreFolder: string[]?, targetExt: string[]?, targetFolder: string[]?, ignoreFileTitle: string[]?, targetFileTitle: string[]?): integer
+---@field FileCollect fun(fileList: string[], fileDict: table<string, string>, path: string, bList: boolean, ignoreExt: string[]?, ignoreFolder: string[]?, targetExt: string[]?, targetFolder: string[]?, ignoreFileTitle: string[]?, targetFileTitle: string[]?): integer
+---@field PathHavDirSeparator fun(path: string): boolean
+---@field PathAddDirSeparator fun(path: string): string
+---@field PathDelDirSeparator fun(path: string): string
+---@field PathConcat fun(path: string, next: string): string
+---@field PathDelLastDirSeparator fun(path: string): string
+---@field PathDelLastDirSection fun(path: string): string
+---@field PathGetFirstDirSection fun(path: string): string
+---@field PathGetLastDirSection fun(path: string?): string
+---@field PathToFolderAndFile fun(fullPath: string): string, string
+---@field SaveRenderTextureToPNG fun(rt: Engine.RenderTexture, filePath: string): boolean
 XFrameWork.XFileUtil = {}
 
 ---@class XFrameWork.XFinger
@@ -2285,45 +2103,35 @@ XFrameWork.XFinger = {}
 ---@field isLimitBounds boolean
 ---@field Target Engine.Transform?
 ---@field OffsetPos Engine.Vector3
----@field SetEnableFollow fun(self: XFrameWork.XFollowObject, a: boolean)
----@field SetLimit fun(self: XFrameWork.XFollowObject, a: boolean, b: Engine.Vector3, c: Engine.Vector3)
----@field SetFollow fun(self: XFrameWork.XFollowObject, a: Engine.Transform?, b: Engine.Vector3)
----@field SetUIFollow fun(self: XFrameWork.XFollowObject, a: Engine.Transform?, b: Engine.Camera?, c: Engine.Vector3, d: Engine.RectTransform?, e: Engine.Camera?, f: Engine.Vector3)
----@field SetMapFollow fun(self: XFrameWork.XFollowObject, a: string, b: Engine.Vector3)
+---@field SetEnableFollow fun(self: XFrameWork.XFollowObject, bEnable: boolean)
+---@field SetLimit fun(self: XFrameWork.XFollowObject, bLimit: boolean, minPos: Engine.Vector3, maxPos: Engine.Vector3)
+---@field SetFollow fun(self: XFrameWork.XFollowObject, target: Engine.Transform?, offsetPos: Engine.Vector3)
+---@field SetUIFollow fun(self: XFrameWork.XFollowObject, target: Engine.Transform?, sceneCam: Engine.Camera?, offsetPos: Engine.Vector3, uiRect: Engine.RectTransform?, uiCam: Engine.Camera?, uiOffsetPos: Engine.Vector3)
+---@field SetMapFollow fun(self: XFrameWork.XFollowObject, groundName: string, offsetPos: Engine.Vector3)
 ---@field ResetMapFollow fun(self: XFrameWork.XFollowObject)
 XFrameWork.XFollowObject = {}
 
----@class XFrameWork.XGPUInstAtlas : Engine.Asset
-
----@class XFrameWork.XGPUInstConfig : Engine.Asset
-
 ---@class XFrameWork.XGPUInstLuaBridge
----@field RegRender fun(a: integer, b: (fun(a: boolean, b: integer))?)
----@field UnRegRender fun(a: integer)
----@field Create fun(a: integer): integer
----@field Remove fun(a: integer, b: integer)
----@field SetSprite fun(a: integer, b: integer, c: integer, d: string)
----@field SetPos fun(a: integer, b: integer, c: integer, d: number, e: number, f: number)
----@field SetRot fun(a: integer, b: integer, c: integer, d: number, e: number, f: number, g: number)
----@field SetRotEuler fun(a: integer, b: integer, c: integer, d: number, e: number, f: number)
----@field SetScale fun(a: integer, b: integer, c: integer, d: number, e: number, f: number)
----@field SetUniformScale fun(a: integer, b: integer, c: integer, d: number)
----@field SetTransform fun(a: integer, b: integer, c: integer, d: Engine.Vector3, e: Engine.Quaternion, f: Engine.Vector3)
----@field SetFloat fun(a: integer, b: integer, c: integer, d: number)
----@field SetUniformVector4 fun(a: integer, b: integer, c: integer, d: number)
----@field SetVector4 fun(a: integer, b: integer, c: integer, d: number, e: number, f: number, g: number)
----@field SetMatFloat fun(a: integer, b: integer, c: number)
----@field SetMatVec4 fun(a: integer, b: integer, c: number, d: number, e: number, f: number)
----@field SetMatMatrix fun(a: integer, b: integer, c: Engine.Matrix4)
----@field SetMatBuffer fun(a: integer, b: integer, c: Engine.DataBuffer?)
----@field SetMatTexture fun(a: integer, b: integer, c: Engine.Texture?)
+---@field RegRender fun(renderId: integer, callback: (fun(a: boolean, b: integer))?)
+---@field UnRegRender fun(renderId: integer)
+---@field Create fun(renderId: integer): integer
+---@field Remove fun(renderId: integer, eid: integer)
+---@field SetSprite fun(renderId: integer, propIndex: integer, eid: integer, sprite: string)
+---@field SetPos fun(renderId: integer, propIndex: integer, eid: integer, x: number, y: number, z: number)
+---@field SetRot fun(renderId: integer, propIndex: integer, eid: integer, x: number, y: number, z: number, w: number)
+---@field SetRotEuler fun(renderId: integer, propIndex: integer, eid: integer, x: number, y: number, z: number)
+---@field SetScale fun(renderId: integer, propIndex: integer, eid: integer, x: number, y: number, z: number)
+---@field SetUniformScale fun(renderId: integer, propIndex: integer, eid: integer, scale: number)
+---@field SetTransform fun(renderId: integer, propIndex: integer, eid: integer, pos: Engine.Vector3, rot: Engine.Quaternion, scale: Engine.Vector3)
+---@field SetFloat fun(renderId: integer, propIndex: integer, eid: integer, value: number)
+---@field SetUniformVector4 fun(renderId: integer, propIndex: integer, eid: integer, v4: number)
+---@field SetVector4 fun(renderId: integer, propIndex: integer, eid: integer, x: number, y: number, z: number, w: number)
+---@field SetMatFloat fun(renderId: integer, nameId: integer, value: number)
+---@field SetMatVec4 fun(renderId: integer, nameId: integer, x: number, y: number, z: number, w: number)
+---@field SetMatMatrix fun(renderId: integer, nameId: integer, matrix: Engine.Matrix4)
+---@field SetMatBuffer fun(renderId: integer, nameId: integer, buffer: Engine.DataBuffer?)
+---@field SetMatTexture fun(renderId: integer, nameId: integer, texture: Engine.Texture?)
 XFrameWork.XGPUInstLuaBridge = {}
-
----@class XFrameWork.XGPUInstManager : Engine.Component
-
----@class XFrameWork.XGPUInstRenderFeature : Engine.RenderFeature
-
----@class XFrameWork.XGPUInstSetting : Engine.Asset
 
 ---@class XFrameWork.XGameBridge
 ---@field GameMemoryString string? static
@@ -2342,11 +2150,11 @@ XFrameWork.XGPUInstLuaBridge = {}
 ---@field GetDeviceInfo fun(): string?
 ---@field GetPreferredLanguage fun(): string?
 ---@field GetCurrentApiVersion fun(): integer
----@field ReportUserData fun(a: string?, b: string?)
----@field MessageBox fun(a: string?, b: string?, c: boolean, d: boolean)
+---@field ReportUserData fun(sKey: string?, sVal: string?)
+---@field MessageBox fun(sMessage: string?, sTitle: string?, bFadeOut: boolean, bLog: boolean)
 ---@field GetMemoryStatus fun()
 ---@field OnBackPressed fun()
----@field ShowSplash fun(a: integer)
+---@field ShowSplash fun(splashType: integer)
 ---@field GetDeviceDisplayRect fun(): string?
 ---@field GetZeltoPlayerViewHeight fun(): integer
 ---@field GetImei fun(): string?
@@ -2355,36 +2163,34 @@ XFrameWork.XGPUInstLuaBridge = {}
 ---@field GetVersionCode fun(): integer
 ---@field GetVersionName fun(): string?
 ---@field GetPackageName fun(): string?
----@field ShowToast fun(a: string?)
----@field IsAssetFileExist fun(a: string?): boolean
----@field SetLocalNotification fun(a: integer, b: string?, c: string?, d: integer)
----@field SetRepeatLocalNotification fun(a: integer, b: string?, c: string?, d: integer, e: integer)
----@field RemoveLocalNotification fun(a: integer)
+---@field ShowToast fun(str: string?)
+---@field IsAssetFileExist fun(str: string?): boolean
+---@field SetLocalNotification fun(index: integer, title: string?, msg: string?, time: integer)
+---@field SetRepeatLocalNotification fun(index: integer, title: string?, msg: string?, time: integer, repeatTime: integer)
+---@field RemoveLocalNotification fun(index: integer)
 ---@field RemoveAllLocalNotifications fun()
----@field SavePngToPhoto fun(a: string?, b: string?, c: string?)
----@field SaveVideoToPhoto fun(a: string?, b: string?, c: string?)
----@field CheckPermissionCode fun(a: integer): boolean
----@field CheckPermission fun(a: string?): boolean
----@field WebViewSetVisibility fun(a: boolean)
----@field WebViewSetMargins fun(a: integer, b: integer, c: integer, d: integer)
----@field WebViewLoadUrl fun(a: string?)
+---@field SavePngToPhoto fun(scrPath: string?, destPath: string?, showStr: string?)
+---@field SaveVideoToPhoto fun(srcPath: string?, destPath: string?, showStr: string?)
+---@field CheckPermissionCode fun(permissionCode: integer): boolean
+---@field CheckPermission fun(permission: string?): boolean
+---@field WebViewSetVisibility fun(bVisi: boolean)
+---@field WebViewSetMargins fun(left: integer, top: integer, right: integer, bottom: integer)
+---@field WebViewLoadUrl fun(url: string?)
 ---@field WebViewDestroy fun()
----@field NotchFit fun(a: string?)
+---@field NotchFit fun(strNotchScreenType: string?)
 ---@field NotchFitUnUse fun()
----@field OpenAppStore fun(a: string?, b: string?): boolean
----@field GetDiskSpaceFreeSize fun(a: string?): string?
+---@field OpenAppStore fun(packageName: string?, storeName: string?): boolean
+---@field GetDiskSpaceFreeSize fun(path: string?): string?
 ---@field GetMacAddress fun(): string?
 ---@field WebViewCreate fun()
----@field OutputDebugString fun(a: string?)
----@field CallSdkStatic fun(a: string?, b: string?)
----@field CallIntSdkStatic fun(a: string?, b: string?): integer
----@field CallBoolSdkStatic fun(a: string?, b: string?): boolean
----@field CallStringSdkStatic fun(a: string?, b: string?): string?
+---@field OutputDebugString fun(msg: string?)
+---@field CallSdkStatic fun(sMethod: string?, sArgs: string?)
+---@field CallIntSdkStatic fun(sMethod: string?, sArgs: string?): integer
+---@field CallBoolSdkStatic fun(sMethod: string?, sArgs: string?): boolean
+---@field CallStringSdkStatic fun(sMethod: string?, sArgs: string?): string?
 ---@field CheckProfileMemory fun()
 ---@field Vibrate fun()
 XFrameWork.XGameBridge = {}
-
----@class XFrameWork.XGameSettings : Engine.Asset
 
 ---@class XFrameWork.XGesture
 ---@field fingerIndex integer
@@ -2403,9 +2209,9 @@ XFrameWork.XGameBridge = {}
 ---@field otherReceiver Engine.SceneObject?
 ---@field New fun(): XFrameWork.XGesture?
 ---@field Reset fun(self: XFrameWork.XGesture)
----@field GetTouchToWordlPoint fun(self: XFrameWork.XGesture, a: Engine.Camera, b: number): Engine.Vector3
+---@field GetTouchToWordlPoint fun(self: XFrameWork.XGesture, camera: Engine.Camera, z: number): Engine.Vector3
 ---@field GetSwipeOrDragAngle fun(self: XFrameWork.XGesture): number
----@field IsInRect fun(self: XFrameWork.XGesture, a: Engine.Rect): boolean
+---@field IsInRect fun(self: XFrameWork.XGesture, rect: Engine.Rect): boolean
 XFrameWork.XGesture = {}
 
 ---@class XFrameWork.XHitLine
@@ -2434,37 +2240,37 @@ XFrameWork.XHitLine = {}
 ---@field UpdateStreamIndexTimeout integer static
 ---@field UpdateStreamBlockTimeout integer static
 ---@field New fun(): XFrameWork.XHttpBase?
----@field StartWebCoroutine fun(a: Engine.Task)
----@field FixUrlTimestamp fun(a: string): string
----@field WWWLoadFile fun(a: string, b: (fun(a: string, b: integer, c: string, d: Engine.Bytes|string?))?)
----@field WWWLoadFileAsync fun(a: string, b: (fun(a: string, b: integer, c: string, d: Engine.Bytes|string?))?): Engine.Task
----@field MergeHttpStreamFrag fun(a: (Engine.Bytes|string?)[]?): Engine.Bytes|string?
----@field SaveHttpCacheFile fun(a: string, b: (Engine.Bytes|string?)[]?, c: integer): integer
----@field UrlToCacheFilePath fun(a: string): string
+---@field StartWebCoroutine fun(routine: Engine.Task)
+---@field FixUrlTimestamp fun(url: string): string
+---@field WWWLoadFile fun(url: string, csFunc: (fun(a: string, b: integer, c: string, d: Engine.Bytes|string?))?)
+---@field WWWLoadFileAsync fun(url: string, csFunc: (fun(a: string, b: integer, c: string, d: Engine.Bytes|string?))?): Engine.Task
+---@field MergeHttpStreamFrag fun(fragments: (Engine.Bytes|string?)[]?): Engine.Bytes|string?
+---@field SaveHttpCacheFile fun(cacheFilePath: string, fragments: (Engine.Bytes|string?)[]?, writeCnt: integer): integer
+---@field UrlToCacheFilePath fun(url: string): string
 XFrameWork.XHttpBase = {}
 
 ---@class XFrameWork.XHttpDelegate
----@field OnHttpGetUrl fun(a: function?): function?
----@field OnHttpPostUrl fun(a: function?): function?
----@field OnHttpDownFile fun(a: function?): function?
----@field OnHttpDownStream fun(a: function?): function?
----@field OnWWWLoadFile fun(a: function?): function?
+---@field OnHttpGetUrl fun(function_: function?): function?
+---@field OnHttpPostUrl fun(function_: function?): function?
+---@field OnHttpDownFile fun(function_: function?): function?
+---@field OnHttpDownStream fun(function_: function?): function?
+---@field OnWWWLoadFile fun(function_: function?): function?
 XFrameWork.XHttpDelegate = {}
 
 ---@class XFrameWork.XHttpHeaderData
 ---@field mHeaderDic table<string, string>? read-only
 ---@field New fun(): XFrameWork.XHttpHeaderData?
----@field AddHeader fun(self: XFrameWork.XHttpHeaderData, a: string, b: string)
+---@field AddHeader fun(self: XFrameWork.XHttpHeaderData, key: string, value: string)
 ---@field GetHeaderDic fun(self: XFrameWork.XHttpHeaderData): table<string, string>?
 XFrameWork.XHttpHeaderData = {}
 
 ---@class XFrameWork.XHttpWWW : XFrameWork.XHttpBase
 ---@field New fun(): XFrameWork.XHttpWWW?
----@field DoHttpGetUrl fun(self: XFrameWork.XHttpWWW, a: string, b: boolean, c: (fun(a: string, b: integer, c: string))?, d: string?, e: string?)
----@field DoHttpPostUrl fun(self: XFrameWork.XHttpWWW, a: string, b: boolean, c: (fun(a: string, b: integer, c: string))?, d: string?, e: string?)
----@field DoHttpSignPost fun(self: XFrameWork.XHttpWWW, a: string, b: string, c: XFrameWork.XHttpHeaderData?, d: (fun(a: string, b: integer, c: string))?)
----@field DoHttpDownFile fun(self: XFrameWork.XHttpWWW, a: string, b: boolean, c: (fun(a: string, b: integer, c: string, d: number, e: Engine.Bytes|string?))?)
----@field DoHttpDownStream fun(self: XFrameWork.XHttpWWW, a: string, b: integer|string, c: integer|string, d: integer, e: (fun(a: string, b: integer, c: string, d: Engine.Bytes|string?))?)
+---@field DoHttpGetUrl fun(self: XFrameWork.XHttpWWW, url: string, bFixTimestamp: boolean, onHttpGetUrl: (fun(a: string, b: integer, c: string))?, headers: string?, contentType: string?)
+---@field DoHttpPostUrl fun(self: XFrameWork.XHttpWWW, url: string, bFixTimestamp: boolean, onHttpPostUrl: (fun(a: string, b: integer, c: string))?, headers: string?, contentType: string?)
+---@field DoHttpSignPost fun(self: XFrameWork.XHttpWWW, url: string, content: string, headerData: XFrameWork.XHttpHeaderData?, onHttpPostUrl: (fun(a: string, b: integer, c: string))?)
+---@field DoHttpDownFile fun(self: XFrameWork.XHttpWWW, fileUrl: string, bFixTimestamp: boolean, onHttpDownFile: (fun(a: string, b: integer, c: string, d: number, e: Engine.Bytes|string?))?)
+---@field DoHttpDownStream fun(self: XFrameWork.XHttpWWW, fileUrl: string, offset: integer|string, length: integer|string, timeout: integer, onHttpDownStream: (fun(a: string, b: integer, c: string, d: Engine.Bytes|string?))?)
 XFrameWork.XHttpWWW = {}
 
 ---@class XFrameWork.XLog
@@ -2478,15 +2284,15 @@ XFrameWork.XHttpWWW = {}
 XFrameWork.XLog = {}
 
 ---@class XFrameWork.XLuaBehaviour : Engine.Component
----@field BindLua_LWnd fun(a: Engine.SceneObject, b: table?)
+---@field BindLua_LWnd fun(object: Engine.SceneObject, table: table?)
 XFrameWork.XLuaBehaviour = {}
 
 ---@class XFrameWork.XLuaBundleRule
 ---@field IgnoreFileLikes string[] static
 ---@field BuildRules table<string, XFrameWork.XLuaBundleBuildType> static
 ---@field ClearBuildRule fun()
----@field SetBuildRule fun(a: string, b: XFrameWork.XLuaBundleBuildType)
----@field GetBundleName fun(a: string): string, string
+---@field SetBuildRule fun(key: string, iType: XFrameWork.XLuaBundleBuildType)
+---@field GetBundleName fun(fileName: string): string, string
 XFrameWork.XLuaBundleRule = {}
 
 ---@class XFrameWork.XLuaManager : XFrameWork.XUManager
@@ -2494,20 +2300,20 @@ XFrameWork.XLuaBundleRule = {}
 ---@field EmptyStringArray string[] static
 ---@field mGameLuaTable table? static
 ---@field DoInit fun(self: XFrameWork.XLuaManager): boolean
----@field DoFile fun(self: XFrameWork.XLuaManager, a: string)
+---@field DoFile fun(self: XFrameWork.XLuaManager, filename: string)
 ---@field LuaGC fun(self: XFrameWork.XLuaManager)
 ---@field GetLuaState fun(): Engine.LuaState?
----@field BindLua_LGameInterface fun(a: table?)
----@field OnZeltoSceneLoaded fun(a: any, b: integer)
----@field OnZeltoTimelineEventCall fun(a: integer, b: integer)
----@field OnZeltoTimelineEventFuncCall fun(a: integer, b: string)
----@field BigWorldObjMoveUpdate fun(a: integer)
----@field BigWorldObjMoveEnd fun(a: integer)
+---@field BindLua_LGameInterface fun(table: table?)
+---@field OnZeltoSceneLoaded fun(scene: any, mode: integer)
+---@field OnZeltoTimelineEventCall fun(storyId: integer, eventId: integer)
+---@field OnZeltoTimelineEventFuncCall fun(storyId: integer, funcName: string)
+---@field BigWorldObjMoveUpdate fun(instId: integer)
+---@field BigWorldObjMoveEnd fun(instId: integer)
 ---@field GetLateUpdateFunc fun(self: XFrameWork.XLuaManager): function?
----@field SetKeepBundle fun(self: XFrameWork.XLuaManager, a: boolean)
----@field ClearAllBundle fun(self: XFrameWork.XLuaManager, a: boolean)
----@field ReloadLuaBundle fun(self: XFrameWork.XLuaManager, a: string, b: (fun(a: integer, b: string))?)
----@field GetAllLuaPathInBundle fun(self: XFrameWork.XLuaManager, a: string): string[]
+---@field SetKeepBundle fun(self: XFrameWork.XLuaManager, keep: boolean)
+---@field ClearAllBundle fun(self: XFrameWork.XLuaManager, bUnloadAllObjects: boolean)
+---@field ReloadLuaBundle fun(self: XFrameWork.XLuaManager, bundleName: string, callback: (fun(a: integer, b: string))?)
+---@field GetAllLuaPathInBundle fun(self: XFrameWork.XLuaManager, bundleName: string): string[]
 ---@field GetLuaBundleCount fun(self: XFrameWork.XLuaManager): integer
 XFrameWork.XLuaManager = {}
 
@@ -2525,12 +2331,12 @@ XFrameWork.XLuaManager = {}
 ---@field RebootGame fun(): boolean
 ---@field DoRebootGame fun(self: XFrameWork.XMain): boolean
 ---@field QuitGame fun()
----@field PauseGame fun(a: boolean)
----@field ShowFPS fun(a: boolean, b: integer)
----@field DoShowFPS fun(self: XFrameWork.XMain, a: boolean, b: integer)
----@field DoSetScreenResolution fun(a: integer, b: integer, c: boolean)
----@field SetScreenResolution fun(self: XFrameWork.XMain, a: integer, b: integer, c: boolean)
----@field CoSetScreenResolution fun(self: XFrameWork.XMain, a: integer, b: integer, c: boolean): Engine.Task
+---@field PauseGame fun(arg1: boolean)
+---@field ShowFPS fun(bShow: boolean, frame: integer)
+---@field DoShowFPS fun(self: XFrameWork.XMain, bShow: boolean, frame: integer)
+---@field DoSetScreenResolution fun(width: integer, height: integer, bFull: boolean)
+---@field SetScreenResolution fun(self: XFrameWork.XMain, width: integer, height: integer, bFull: boolean)
+---@field CoSetScreenResolution fun(self: XFrameWork.XMain, width: integer, height: integer, bFull: boolean): Engine.Task
 ---@field ShowConsole fun()
 ---@field AddDebugManager fun()
 ---@field GetSystemLanguage fun(): string
@@ -2559,18 +2365,18 @@ XFrameWork.XMain = {}
 ---@field DoInit fun(self: XFrameWork.XMapCamera)
 ---@field UpdateCamera fun(self: XFrameWork.XMapCamera)
 ---@field ResetCameraPos fun(self: XFrameWork.XMapCamera)
----@field SetCameraPos fun(self: XFrameWork.XMapCamera, a: Engine.Vector3, b: number)
+---@field SetCameraPos fun(self: XFrameWork.XMapCamera, pos: Engine.Vector3, aniTime: number)
 ---@field GetCameraPos fun(self: XFrameWork.XMapCamera): Engine.Vector3
----@field SetPosDirty fun(self: XFrameWork.XMapCamera, a: boolean)
+---@field SetPosDirty fun(self: XFrameWork.XMapCamera, bDirty: boolean)
 ---@field UpdateShake fun(self: XFrameWork.XMapCamera)
----@field StartShake fun(self: XFrameWork.XMapCamera, a: number, b: number, c: number, d: number)
----@field StartFollowState fun(self: XFrameWork.XMapCamera, a: Engine.Transform, b: Engine.Vector3, c: number)
----@field StartNormal fun(self: XFrameWork.XMapCamera, a: Engine.Vector3, b: number)
+---@field StartShake fun(self: XFrameWork.XMapCamera, duration: number, shakeIntensityX: number, shakeIntensityY: number, shakeCount: number)
+---@field StartFollowState fun(self: XFrameWork.XMapCamera, target: Engine.Transform, offset: Engine.Vector3, changeTime: number)
+---@field StartNormal fun(self: XFrameWork.XMapCamera, pos: Engine.Vector3, changeTime: number)
 ---@field StartDrag fun(self: XFrameWork.XMapCamera)
 ---@field EndDrag fun(self: XFrameWork.XMapCamera)
 ---@field NomalUpdate fun(self: XFrameWork.XMapCamera)
----@field ChangeCameraPos fun(self: XFrameWork.XMapCamera, a: Engine.Vector3)
----@field SetRange fun(self: XFrameWork.XMapCamera, a: Engine.Vector2, b: Engine.Vector2)
+---@field ChangeCameraPos fun(self: XFrameWork.XMapCamera, pos: Engine.Vector3)
+---@field SetRange fun(self: XFrameWork.XMapCamera, min: Engine.Vector2, max: Engine.Vector2)
 XFrameWork.XMapCamera = {}
 
 ---@class XFrameWork.XMaskWordHelper
@@ -2579,28 +2385,28 @@ XFrameWork.XMapCamera = {}
 XFrameWork.XMaskWordHelper = {}
 
 ---@class XFrameWork.XMath
----@field Float45dot fun(a: number, b: integer): number
----@field CalPlaneLineIntersectPoint fun(a: Engine.Vector3, b: Engine.Vector3, c: Engine.Vector3, d: Engine.Vector3): Engine.Vector3
+---@field Float45dot fun(f: number, dotCnt: integer): number
+---@field CalPlaneLineIntersectPoint fun(planeNormal: Engine.Vector3, planePoint: Engine.Vector3, lineDirection: Engine.Vector3, linePoint: Engine.Vector3): Engine.Vector3
 XFrameWork.XMath = {}
 
 ---@class XFrameWork.XMd5
----@field md5FromString fun(a: string): string
----@field md5FromBytes fun(a: Engine.Bytes|string): string
----@field md5FromBytesToBytes fun(a: Engine.Bytes|string): Engine.Bytes|string
----@field md5FromFile fun(a: string): string
----@field md5FromFileToBytes fun(a: string): Engine.Bytes|string
----@field md5Format fun(a: Engine.Bytes|string): string
----@field md5StringToBytes fun(a: string): Engine.Bytes|string
----@field md5Compare fun(a: Engine.Bytes|string?, b: Engine.Bytes|string?): boolean
----@field md5Compare fun(a: string?, b: string?): boolean
+---@field md5FromString fun(source: string): string
+---@field md5FromBytes fun(bytes: Engine.Bytes|string): string
+---@field md5FromBytesToBytes fun(bytes: Engine.Bytes|string): Engine.Bytes|string
+---@field md5FromFile fun(file: string): string
+---@field md5FromFileToBytes fun(file: string): Engine.Bytes|string
+---@field md5Format fun(md5Bytes: Engine.Bytes|string): string
+---@field md5StringToBytes fun(sMd5: string): Engine.Bytes|string
+---@field md5Compare fun(b1: Engine.Bytes|string?, b2: Engine.Bytes|string?): boolean
+---@field md5Compare fun(b1: string?, b2: string?): boolean
 XFrameWork.XMd5 = {}
 
 ---@class XFrameWork.XMethodWatcher
 ---@field New fun(): XFrameWork.XMethodWatcher?
----@field WatchMethodTimeUsed fun(a: string, b: string?)
----@field PrintWatchMsg fun(a: string)
----@field DestroyWatcher fun(a: string?)
----@field SortWatchMs fun(a: XFrameWork.XMethodWatcher.METHOD_WATCH_MSG, b: XFrameWork.XMethodWatcher.METHOD_WATCH_MSG): integer
+---@field WatchMethodTimeUsed fun(tag: string, tips: string?)
+---@field PrintWatchMsg fun(tag: string)
+---@field DestroyWatcher fun(tag: string?)
+---@field SortWatchMs fun(s1: XFrameWork.XMethodWatcher.METHOD_WATCH_MSG, s2: XFrameWork.XMethodWatcher.METHOD_WATCH_MSG): integer
 XFrameWork.XMethodWatcher = {}
 
 ---@class XFrameWork.XMethodWatcher.METHOD_WATCH_MSG
@@ -2629,19 +2435,19 @@ XFrameWork.XNetRet = {}
 
 ---@class XFrameWork.XNetworkManager : XFrameWork.XUManager
 ---@field Instance XFrameWork.XNetworkManager? static read-only
----@field NewGameSocket fun(a: integer, b: integer, c: integer): integer
----@field BindLua_Tcp fun(a: integer, b: table?): XFrameWork.XSocketClient?
----@field TcpConnect fun(a: integer, b: string, c: integer): boolean
----@field TcpDisconnect fun(a: integer)
----@field TcpDestroy fun(a: integer)
----@field TcpSend fun(a: integer, b: XFrameWork.XProtoBufWriter?)
+---@field NewGameSocket fun(socketKey: integer, maxSendOnFrame: integer, maxRecvOnFrame: integer): integer
+---@field BindLua_Tcp fun(socketKey: integer, luaTable: table?): XFrameWork.XSocketClient?
+---@field TcpConnect fun(socketKey: integer, sAddress: string, port: integer): boolean
+---@field TcpDisconnect fun(socketKey: integer)
+---@field TcpDestroy fun(socketKey: integer)
+---@field TcpSend fun(socketKey: integer, tcpWriter: XFrameWork.XProtoBufWriter?)
 ---@field GetIPAddress fun(): string
 ---@field DoInit fun(self: XFrameWork.XNetworkManager): boolean
----@field CreateTcpClient fun(self: XFrameWork.XNetworkManager, a: integer, b: integer, c: integer): integer
----@field DoFindTcpClient fun(self: XFrameWork.XNetworkManager, a: integer): XFrameWork.XSocketClient?
----@field DoBindLua_Tcp fun(self: XFrameWork.XNetworkManager, a: integer, b: table?): XFrameWork.XSocketClient?
----@field DoConnect fun(self: XFrameWork.XNetworkManager, a: integer, b: string, c: integer): boolean
----@field DoDisconnect fun(self: XFrameWork.XNetworkManager, a: integer)
+---@field CreateTcpClient fun(self: XFrameWork.XNetworkManager, socketKey: integer, maxSendOnFrame: integer, maxRecvOnFrame: integer): integer
+---@field DoFindTcpClient fun(self: XFrameWork.XNetworkManager, socketKey: integer): XFrameWork.XSocketClient?
+---@field DoBindLua_Tcp fun(self: XFrameWork.XNetworkManager, socketKey: integer, luaTable: table?): XFrameWork.XSocketClient?
+---@field DoConnect fun(self: XFrameWork.XNetworkManager, socketKey: integer, sAddress: string, port: integer): boolean
+---@field DoDisconnect fun(self: XFrameWork.XNetworkManager, socketKey: integer)
 XFrameWork.XNetworkManager = {}
 
 ---@class XFrameWork.XOpRet
@@ -2653,77 +2459,59 @@ XFrameWork.XNetworkManager = {}
 XFrameWork.XOpRet = {}
 
 ---@class XFrameWork.XProtoBufReader : XFrameWork.CTStreamReader
----@field New fun(a: Engine.Bytes|string?): XFrameWork.XProtoBufReader?
+---@field New fun(arg1: Engine.Bytes|string?): XFrameWork.XProtoBufReader?
 ---@field GetMsgId fun(self: XFrameWork.XProtoBufReader): integer
----@field SetMsgId fun(self: XFrameWork.XProtoBufReader, a: integer)
+---@field SetMsgId fun(self: XFrameWork.XProtoBufReader, msgId: integer)
 ---@field GetMsgIdStr fun(self: XFrameWork.XProtoBufReader): string
----@field SetMsgIdStr fun(self: XFrameWork.XProtoBufReader, a: string)
+---@field SetMsgIdStr fun(self: XFrameWork.XProtoBufReader, msgIdStr: string)
 ---@field GetNetRet fun(self: XFrameWork.XProtoBufReader): integer
----@field SetNetRet fun(self: XFrameWork.XProtoBufReader, a: integer)
----@field AsLuaByteBuffer fun(self: XFrameWork.XProtoBufReader, a: Engine.Bytes|string?): string
+---@field SetNetRet fun(self: XFrameWork.XProtoBufReader, netRet: integer)
+---@field AsLuaByteBuffer fun(self: XFrameWork.XProtoBufReader, buffer: Engine.Bytes|string?): string
 XFrameWork.XProtoBufReader = {}
 
 ---@class XFrameWork.XProtoBufWriter : XFrameWork.CTStreamWriter
 ---@field New fun(): XFrameWork.XProtoBufWriter?
 ---@field GetMsgId fun(self: XFrameWork.XProtoBufWriter): integer
----@field SetMsgId fun(self: XFrameWork.XProtoBufWriter, a: integer)
+---@field SetMsgId fun(self: XFrameWork.XProtoBufWriter, msgId: integer)
 ---@field GetMsgIdStr fun(self: XFrameWork.XProtoBufWriter): string
----@field SetMsgIdStr fun(self: XFrameWork.XProtoBufWriter, a: string)
----@field WriteLuaByteBuffer fun(self: XFrameWork.XProtoBufWriter, a: Engine.Bytes|string)
+---@field SetMsgIdStr fun(self: XFrameWork.XProtoBufWriter, msgIdStr: string)
+---@field WriteLuaByteBuffer fun(self: XFrameWork.XProtoBufWriter, luaBuffer: Engine.Bytes|string)
 XFrameWork.XProtoBufWriter = {}
-
----@class XFrameWork.XRenderAgentFeature : Engine.RenderFeature
-
----@class XFrameWork.XRenderColorOutlineFeature : Engine.RenderFeature
-
----@class XFrameWork.XRenderFogFeature : Engine.RenderFeature
 
 ---@class XFrameWork.XRenderManager : XFrameWork.XUManager
 ---@field Instance XFrameWork.XRenderManager? static read-only
 ---@field pipelineAsset Engine.PipelineAsset?
 ---@field UpdatePipeline fun(self: XFrameWork.XRenderManager)
 ---@field ResetPipeline fun(self: XFrameWork.XRenderManager)
----@field SetRendererFeatureActive fun(self: XFrameWork.XRenderManager, a: string, b: boolean)
----@field SetUberPostShader fun(self: XFrameWork.XRenderManager, a: string)
+---@field SetRendererFeatureActive fun(self: XFrameWork.XRenderManager, name: string, bActive: boolean)
+---@field SetUberPostShader fun(self: XFrameWork.XRenderManager, shaderName: string)
 ---@field ResetUberPostMaterial fun(self: XFrameWork.XRenderManager)
----@field SetQuality fun(self: XFrameWork.XRenderManager, a: integer)
----@field SetEnvironmentColor fun(self: XFrameWork.XRenderManager, a: Engine.Color, b: Engine.Color, c: Engine.Color)
----@field SetToonShadowColor fun(self: XFrameWork.XRenderManager, a: Engine.Color)
----@field SetToonShadowY fun(self: XFrameWork.XRenderManager, a: number, b: number)
----@field SetToonShadowLightOffset fun(self: XFrameWork.XRenderManager, a: Engine.Vector3)
----@field ScreenLightMask_SetMaskColor fun(self: XFrameWork.XRenderManager, a: string, b: Engine.Color)
----@field ScreenLightMask_SetMaskIntensity fun(self: XFrameWork.XRenderManager, a: string, b: number)
----@field ScreenLightMask_AddLight fun(self: XFrameWork.XRenderManager, a: string, b: string, c: number, d: number, e: number, f: number): integer
----@field ScreenLightMask_AddLight fun(self: XFrameWork.XRenderManager, a: string, b: string, c: number, d: number, e: number, f: number, g: number, h: number): integer
----@field ScreenLightMask_RemoveLight fun(self: XFrameWork.XRenderManager, a: string, b: string)
----@field ScreenLightMask_ClearLight fun(self: XFrameWork.XRenderManager, a: string)
----@field ScreenLightMask_SetLightPos fun(self: XFrameWork.XRenderManager, a: string, b: string, c: number, d: number)
----@field ScreenLightMask_SetLightRange fun(self: XFrameWork.XRenderManager, a: string, b: string, c: number, d: number, e: number)
----@field ScreenLightMask_HasLight fun(self: XFrameWork.XRenderManager, a: string, b: string): boolean
----@field ScreenLightMask_GetAllLightInfo fun(self: XFrameWork.XRenderManager, a: string): string
----@field ScreenFog_SetConst fun(self: XFrameWork.XRenderManager, a: string, b: Engine.Texture?)
----@field ScreenFog_SetClip fun(self: XFrameWork.XRenderManager, a: string, b: number)
----@field ScreenFog_SetFog fun(self: XFrameWork.XRenderManager, a: string, b: number, c: Engine.Color, d: Engine.Vector4, e: Engine.Vector4)
----@field ScreenFog_SetEmission fun(self: XFrameWork.XRenderManager, a: string, b: Engine.Color, c: number)
----@field ScreenFog_SetFogWeatherIntensity fun(self: XFrameWork.XRenderManager, a: string, b: number)
----@field ScreenFog_SetMask fun(self: XFrameWork.XRenderManager, a: string, b: Engine.Texture?, c: Engine.Vector3)
----@field ScreenFog_SetMaskChannel fun(self: XFrameWork.XRenderManager, a: string, b: Engine.Vector3)
----@field SetScreenTopFogColor fun(self: XFrameWork.XRenderManager, a: string, b: Engine.Color)
----@field SetScreenTopFogIntensity fun(self: XFrameWork.XRenderManager, a: string, b: number, c: number, d: number)
----@field ShowScreenTopFog fun(self: XFrameWork.XRenderManager, a: string, b: Engine.Color, c: number, d: number, e: number, f: number, g: (fun())?)
+---@field SetQuality fun(self: XFrameWork.XRenderManager, quality: integer)
+---@field SetEnvironmentColor fun(self: XFrameWork.XRenderManager, skyColor: Engine.Color, equatorColor: Engine.Color, groundColor: Engine.Color)
+---@field SetToonShadowColor fun(self: XFrameWork.XRenderManager, color: Engine.Color)
+---@field SetToonShadowY fun(self: XFrameWork.XRenderManager, shadowY: number, worldY: number)
+---@field SetToonShadowLightOffset fun(self: XFrameWork.XRenderManager, offset: Engine.Vector3)
+---@field ScreenLightMask_SetMaskColor fun(self: XFrameWork.XRenderManager, name: string, color: Engine.Color)
+---@field ScreenLightMask_SetMaskIntensity fun(self: XFrameWork.XRenderManager, name: string, intensity: number)
+---@field ScreenLightMask_AddLight fun(self: XFrameWork.XRenderManager, name: string, key: string, posX: number, posZ: number, nearRange: number, farRange: number): integer
+---@field ScreenLightMask_AddLight fun(self: XFrameWork.XRenderManager, name: string, key: string, posX: number, posZ: number, xLength: number, zLength: number, smooth: number, rotate: number): integer
+---@field ScreenLightMask_RemoveLight fun(self: XFrameWork.XRenderManager, name: string, key: string)
+---@field ScreenLightMask_ClearLight fun(self: XFrameWork.XRenderManager, name: string)
+---@field ScreenLightMask_SetLightPos fun(self: XFrameWork.XRenderManager, name: string, key: string, posX: number, posZ: number)
+---@field ScreenLightMask_SetLightRange fun(self: XFrameWork.XRenderManager, name: string, key: string, nearRange: number, farRange: number, smooth: number)
+---@field ScreenLightMask_HasLight fun(self: XFrameWork.XRenderManager, name: string, key: string): boolean
+---@field ScreenLightMask_GetAllLightInfo fun(self: XFrameWork.XRenderManager, name: string): string
+---@field ScreenFog_SetConst fun(self: XFrameWork.XRenderManager, name: string, fogTexture: Engine.Texture?)
+---@field ScreenFog_SetClip fun(self: XFrameWork.XRenderManager, name: string, fogClipAlpha: number)
+---@field ScreenFog_SetFog fun(self: XFrameWork.XRenderManager, name: string, intensity: number, color: Engine.Color, tiling: Engine.Vector4, speed: Engine.Vector4)
+---@field ScreenFog_SetEmission fun(self: XFrameWork.XRenderManager, name: string, emissionColor: Engine.Color, emissionIntensity: number)
+---@field ScreenFog_SetFogWeatherIntensity fun(self: XFrameWork.XRenderManager, name: string, intensity: number)
+---@field ScreenFog_SetMask fun(self: XFrameWork.XRenderManager, name: string, maskTexture: Engine.Texture?, maskChannel: Engine.Vector3)
+---@field ScreenFog_SetMaskChannel fun(self: XFrameWork.XRenderManager, name: string, maskChannel: Engine.Vector3)
+---@field SetScreenTopFogColor fun(self: XFrameWork.XRenderManager, name: string, color: Engine.Color)
+---@field SetScreenTopFogIntensity fun(self: XFrameWork.XRenderManager, name: string, fogStart: number, fogEnd: number, fogIntensity: number)
+---@field ShowScreenTopFog fun(self: XFrameWork.XRenderManager, name: string, color: Engine.Color, fogStart: number, fogEnd: number, fogIntensity: number, duration: number, endCall: (fun())?)
 XFrameWork.XRenderManager = {}
-
----@class XFrameWork.XRenderPipelineController : Engine.Component
-
----@class XFrameWork.XRenderScreenFogFeature : Engine.RenderFeature
-
----@class XFrameWork.XRenderScreenLightMaskFeature : Engine.RenderFeature
-
----@class XFrameWork.XRenderScreenTopFogFeature : Engine.RenderFeature
-
----@class XFrameWork.XRenderToonOutlineFeature : Engine.RenderFeature
-
----@class XFrameWork.XRenderToonShadowFeature : Engine.RenderFeature
 
 ---@class XFrameWork.XRendererLayer : Engine.Component
 ---@field sortingLayerName string
@@ -2734,7 +2522,7 @@ XFrameWork.XRenderManager = {}
 ---@field InitRenderers fun(self: XFrameWork.XRendererLayer)
 ---@field UpdateRenderersLayer fun(self: XFrameWork.XRendererLayer)
 ---@field UpdateRenderersOrder fun(self: XFrameWork.XRendererLayer)
----@field SetRendererOrder fun(self: XFrameWork.XRendererLayer, a: integer)
+---@field SetRendererOrder fun(self: XFrameWork.XRendererLayer, order: integer)
 ---@field SetDirty fun(self: XFrameWork.XRendererLayer)
 ---@field UpdateLayer fun(self: XFrameWork.XRendererLayer)
 XFrameWork.XRendererLayer = {}
@@ -2753,42 +2541,42 @@ XFrameWork.XResTag = {}
 XFrameWork.XResourceBundleRule = {}
 
 ---@class XFrameWork.XResourceFinder
----@field Sync_FindTextAsset fun(a: string, b?: string, c?: string): Engine.Object?
----@field Sync_FindFontAsset fun(a: string, b?: string, c?: string): Engine.Object?
----@field Sync_FindTextSettings fun(a: string, b?: string, c?: string): Engine.Object?
----@field Sync_FindMaterial fun(a: string, b?: string, c?: string): Engine.Object?
----@field Sync_FindAudio fun(a: string, b?: string, c?: string): Engine.Object?
----@field Sync_FindVideo fun(a: string, b?: string, c?: string): Engine.Object?
----@field Sync_FindPrefab fun(a: string, b?: string, c?: string): Engine.Object?
----@field Sync_FindAsset fun(a: string, b?: string, c?: string): Engine.Object?
----@field Sync_FindTexture fun(a: string, b?: string, c?: string): Engine.Object?
----@field Sync_FindPlayableAsset fun(a: string, b?: string, c?: string): Engine.Object?
----@field Sync_FindShader fun(a: string, b?: string, c?: string): Engine.Object?
----@field Sync_FindSceneRes fun(a: string, b?: string, c?: string): Engine.Object?
----@field Async_FindTextAsset fun(a: string, b?: string, c?: function?, d?: function?, e?: string, f?: integer, g?: (fun(a: Engine.Object?, b: string))?)
----@field Async_FindFontAsset fun(a: string, b?: string, c?: function?, d?: function?, e?: string, f?: integer)
----@field Async_FindMaterial fun(a: string, b?: string, c?: function?, d?: function?, e?: string, f?: integer, g?: (fun(a: Engine.Object?, b: string))?)
----@field Async_FindAudio fun(a: string, b?: string, c?: function?, d?: function?, e?: string, f?: integer)
----@field Async_FindVideo fun(a: string, b?: string, c?: function?, d?: function?, e?: string, f?: integer)
----@field Async_FindPrefab fun(a: string, b?: string, c?: function?, d?: function?, e?: string, f?: integer)
----@field Async_FindPrefab fun(a: string, b: string, c: (fun(a: Engine.Object?, b: string))?, d: string?, e: integer)
----@field Async_FindAsset fun(a: string, b?: string, c?: function?, d?: function?, e?: string, f?: integer, g?: (fun(a: Engine.Object?, b: string))?)
----@field Async_FindTexture fun(a: string, b?: string, c?: function?, d?: function?, e?: string, f?: integer, g?: (fun(a: Engine.Object?, b: string))?)
----@field Async_FindPlayableAsset fun(a: string, b?: string, c?: function?, d?: function?, e?: string, f?: integer)
----@field ASync_FindShader fun(a: string, b?: string, c?: function?, d?: function?, e?: string, f?: integer)
----@field Async_FindSceneRes fun(a: string, b?: string, c?: function?, d?: function?, e?: string, f?: integer)
----@field Async_FindScenePreload fun(a: string, b?: string, c?: function?, d?: function?, e?: string, f?: integer)
----@field Sync_FindSpriteAtlas fun(a: string, b?: string, c?: string): Engine.Object?
----@field Async_FindSpriteAtlas fun(a: string, b?: string, c?: function?, d?: function?, e?: string, f?: integer, g?: (fun(a: Engine.Object?, b: string))?)
----@field Sync_FindSpriteInSpriteAtlas fun(a: string, b?: string, c?: string): Engine.Object?
----@field Async_FindSpriteInSpriteAtlas fun(a: string, b?: string, c?: function?, d?: function?, e?: string, f?: integer, g?: (fun(a: Engine.Object?, b: string))?)
----@field IsAudioAnyWhere fun(a: string, b?: string): boolean
----@field CheckAssetExist fun(a: string): boolean
----@field NewGameObjectAsync fun(a: Engine.SceneObject?, b: function?)
+---@field Sync_FindTextAsset fun(path: string, name?: string, tag?: string): Engine.Object?
+---@field Sync_FindFontAsset fun(path: string, name?: string, tag?: string): Engine.Object?
+---@field Sync_FindTextSettings fun(path: string, name?: string, tag?: string): Engine.Object?
+---@field Sync_FindMaterial fun(path: string, name?: string, tag?: string): Engine.Object?
+---@field Sync_FindAudio fun(path: string, name?: string, tag?: string): Engine.Object?
+---@field Sync_FindVideo fun(path: string, name?: string, tag?: string): Engine.Object?
+---@field Sync_FindPrefab fun(path: string, name?: string, tag?: string): Engine.Object?
+---@field Sync_FindAsset fun(path: string, name?: string, tag?: string): Engine.Object?
+---@field Sync_FindTexture fun(path: string, name?: string, tag?: string): Engine.Object?
+---@field Sync_FindPlayableAsset fun(path: string, name?: string, tag?: string): Engine.Object?
+---@field Sync_FindShader fun(path: string, name?: string, tag?: string): Engine.Object?
+---@field Sync_FindSceneRes fun(path: string, name?: string, tag?: string): Engine.Object?
+---@field Async_FindTextAsset fun(path: string, name?: string, func?: function?, extra?: function?, tag?: string, batch?: integer, callback?: (fun(a: Engine.Object?, b: string))?)
+---@field Async_FindFontAsset fun(path: string, name?: string, func?: function?, extra?: function?, tag?: string, batch?: integer)
+---@field Async_FindMaterial fun(path: string, name?: string, func?: function?, extra?: function?, tag?: string, batch?: integer, callback?: (fun(a: Engine.Object?, b: string))?)
+---@field Async_FindAudio fun(path: string, name?: string, func?: function?, extra?: function?, tag?: string, batch?: integer)
+---@field Async_FindVideo fun(path: string, name?: string, func?: function?, extra?: function?, tag?: string, batch?: integer)
+---@field Async_FindPrefab fun(path: string, name?: string, func?: function?, extra?: function?, tag?: string, batch?: integer)
+---@field Async_FindPrefab fun(path: string, name: string, callback: (fun(a: Engine.Object?, b: string))?, tag: string?, batch: integer)
+---@field Async_FindAsset fun(path: string, name?: string, func?: function?, extra?: function?, tag?: string, batch?: integer, callback?: (fun(a: Engine.Object?, b: string))?)
+---@field Async_FindTexture fun(path: string, name?: string, func?: function?, extra?: function?, tag?: string, batch?: integer, callback?: (fun(a: Engine.Object?, b: string))?)
+---@field Async_FindPlayableAsset fun(path: string, name?: string, func?: function?, extra?: function?, tag?: string, batch?: integer)
+---@field ASync_FindShader fun(path: string, name?: string, func?: function?, extra?: function?, tag?: string, batch?: integer)
+---@field Async_FindSceneRes fun(path: string, name?: string, func?: function?, extra?: function?, tag?: string, batch?: integer)
+---@field Async_FindScenePreload fun(path: string, name?: string, func?: function?, extra?: function?, tag?: string, batch?: integer)
+---@field Sync_FindSpriteAtlas fun(path: string, name?: string, tag?: string): Engine.Object?
+---@field Async_FindSpriteAtlas fun(path: string, name?: string, func?: function?, extra?: function?, tag?: string, batch?: integer, callback?: (fun(a: Engine.Object?, b: string))?)
+---@field Sync_FindSpriteInSpriteAtlas fun(path: string, name?: string, tag?: string): Engine.Object?
+---@field Async_FindSpriteInSpriteAtlas fun(path: string, name?: string, func?: function?, extra?: function?, tag?: string, batch?: integer, callback?: (fun(a: Engine.Object?, b: string))?)
+---@field IsAudioAnyWhere fun(path: string, name?: string): boolean
+---@field CheckAssetExist fun(assetPath: string): boolean
+---@field NewGameObjectAsync fun(original: Engine.SceneObject?, luaFunc: function?)
 XFrameWork.XResourceFinder = {}
 
 ---@class XFrameWork.XResourceGroup
----@field New fun(a?: string): XFrameWork.XResourceGroup?
+---@field New fun(tag?: string): XFrameWork.XResourceGroup?
 ---@field GetResTag fun(self: XFrameWork.XResourceGroup): string
 ---@field Clear fun(self: XFrameWork.XResourceGroup)
 XFrameWork.XResourceGroup = {}
@@ -2799,50 +2587,50 @@ XFrameWork.XResourceGroup = {}
 ---@field RES_MANIFEST Engine.BundleManifest? static
 ---@field DoInit fun(self: XFrameWork.XResourceManager): boolean
 ---@field LoadSetupInfo fun(self: XFrameWork.XResourceManager): boolean
----@field DoFormatBundlesStatus fun(a?: string): string
+---@field DoFormatBundlesStatus fun(tips?: string): string
 ---@field DoGetResLoaderCount fun(): integer
 ---@field DoGetResTagList fun(): string[]
----@field DoClearBundle fun(a: XFrameWork.XResClearMode, b: string, c: boolean): boolean
----@field DoClearBundlesGroup fun(a: XFrameWork.XResClearMode, b?: string, c?: boolean): integer
----@field DoClearResourcesUnused fun(a: function?)
----@field DoAddPreloadBundleName fun(a: string)
----@field DoSetAutoGC fun(a: boolean, b: integer)
----@field DoClearGC fun(a: boolean, b: function?)
+---@field DoClearBundle fun(clearMode: XFrameWork.XResClearMode, bundleName: string, bUnloadAllObject: boolean): boolean
+---@field DoClearBundlesGroup fun(clearMode: XFrameWork.XResClearMode, resourceTag?: string, bUnloadAllObject?: boolean): integer
+---@field DoClearResourcesUnused fun(luaFunc: function?)
+---@field DoAddPreloadBundleName fun(bundleName: string)
+---@field DoSetAutoGC fun(bAuto: boolean, iGCNum: integer)
+---@field DoClearGC fun(bOnceGC: boolean, luaFunc: function?)
 ---@field IsExtractResource fun(self: XFrameWork.XResourceManager): boolean
----@field BreakExtractResource fun(self: XFrameWork.XResourceManager, a: boolean)
----@field SetSplitType fun(self: XFrameWork.XResourceManager, a: integer, b?: string)
----@field SetExtractRes fun(self: XFrameWork.XResourceManager, a: boolean)
----@field ExtractResource fun(self: XFrameWork.XResourceManager, a: (fun(a: integer, b: integer, c: string))?, b: (fun(a: string))?, c: boolean)
----@field IsDataExtract fun(self: XFrameWork.XResourceManager, a: string): boolean
----@field AddDataExtract fun(self: XFrameWork.XResourceManager, a: string, b?: string, c?: integer, d?: string, e?: string, f?: integer, g?: integer, h?: integer)
----@field DoAddDataExtract fun(a: string, b?: string, c?: integer, d?: string, e?: string, f?: integer, g?: integer, h?: integer)
+---@field BreakExtractResource fun(self: XFrameWork.XResourceManager, isClearDir: boolean)
+---@field SetSplitType fun(self: XFrameWork.XResourceManager, splitType: integer, subPakName?: string)
+---@field SetExtractRes fun(self: XFrameWork.XResourceManager, bExtract: boolean)
+---@field ExtractResource fun(self: XFrameWork.XResourceManager, onExtractCall: (fun(a: integer, b: integer, c: string))?, onExtractEndCall: (fun(a: string))?, extractAll: boolean)
+---@field IsDataExtract fun(self: XFrameWork.XResourceManager, dataName: string): boolean
+---@field AddDataExtract fun(self: XFrameWork.XResourceManager, name: string, hash?: string, size?: integer, data?: string, lang?: string, partId?: integer, partValue?: integer, groupId?: integer)
+---@field DoAddDataExtract fun(name: string, hash?: string, size?: integer, data?: string, lang?: string, partId?: integer, partValue?: integer, groupId?: integer)
 ---@field BreakExtractZipFile fun(self: XFrameWork.XResourceManager)
----@field ExtractZipFile fun(self: XFrameWork.XResourceManager, a: string, b: string, c: boolean, d: (fun(a: string))?, e: (fun(a: string, b: boolean))?)
+---@field ExtractZipFile fun(self: XFrameWork.XResourceManager, zipPath: string, desPath: string, bOverwrite: boolean, onExtractFile: (fun(a: string))?, endCallback: (fun(a: string, b: boolean))?)
 XFrameWork.XResourceManager = {}
 
 ---@class XFrameWork.XResourceUtil
 ---@field EmptyStringArray string[] static
----@field FormatBundleNameByPath fun(a: string, b?: string, c?: boolean): string
----@field OnLostBundleLocation fun(a?: string)
----@field GetBundleAllDependCount fun(a?: string[]): integer
----@field ReloadBundle fun(a?: string, b?: function?, c?: (fun(a: integer, b: string))?)
----@field GetAllLuaPathInBundle fun(a?: string): string[]
----@field SetSplitType fun(a: integer, b?: string)
----@field LoadTextFile fun(a: string): string?
----@field CopyFromAppToLocal fun(a: string, b: string): boolean
----@field IsResMode fun(a: XFrameWork.XResMode): boolean
----@field GetBundleDependList fun(a: string): string[]
+---@field FormatBundleNameByPath fun(bundlePath: string, assetName?: string, bWithExt?: boolean): string
+---@field OnLostBundleLocation fun(bundleName?: string)
+---@field GetBundleAllDependCount fun(bundleNameList?: string[]): integer
+---@field ReloadBundle fun(bundleName?: string, luaFunc?: function?, hostFunc?: (fun(a: integer, b: string))?)
+---@field GetAllLuaPathInBundle fun(bundleName?: string): string[]
+---@field SetSplitType fun(splitType: integer, subPakName?: string)
+---@field LoadTextFile fun(filePath: string): string?
+---@field CopyFromAppToLocal fun(appFilePath: string, localFilePath: string): boolean
+---@field IsResMode fun(resMode: XFrameWork.XResMode): boolean
+---@field GetBundleDependList fun(bundleName: string): string[]
 ---@field ReloadResManifest fun(): boolean
----@field IsInPreloadBundleList fun(a: string): boolean
----@field IsInLoaderList fun(a: string): boolean
----@field ClearLuaBundle fun(a: boolean, b: boolean)
----@field ClearAllBundle fun(a: boolean, b: function?)
----@field ExtractResource fun(a: function?, b: function?, c: boolean): boolean
----@field BreakExtractResource fun(a: boolean)
----@field ExtractZipFile fun(a: string, b: string, c: boolean, d: (fun(a: string))?, e: (fun(a: string, b: boolean))?)
+---@field IsInPreloadBundleList fun(bundleName: string): boolean
+---@field IsInLoaderList fun(bundleName: string): boolean
+---@field ClearLuaBundle fun(bUnloadAllObjects: boolean, bKeepLuaBundle: boolean)
+---@field ClearAllBundle fun(bUnloadAllObjects: boolean, luaFunc: function?)
+---@field ExtractResource fun(luaFunc: function?, extractEnd: function?, extractAll: boolean): boolean
+---@field BreakExtractResource fun(isClearDir: boolean)
+---@field ExtractZipFile fun(zipPath: string, desPath: string, bOverwrite: boolean, onExtractFile: (fun(a: string))?, endCallback: (fun(a: string, b: boolean))?)
 ---@field BreakExtractZipFile fun()
 ---@field IsExtractResource fun(): boolean
----@field SetExtractRes fun(a: boolean)
+---@field SetExtractRes fun(bExtract: boolean)
 ---@field InitTextSettings fun()
 ---@field ResetFontEngine fun()
 XFrameWork.XResourceUtil = {}
@@ -2851,15 +2639,15 @@ XFrameWork.XResourceUtil = {}
 ---@field testUpdate boolean
 ---@field MaskIntensity number
 ---@field MaskColor Engine.Color
----@field AddLight fun(self: XFrameWork.XSceneLightMaskSetting, a: string, b: number, c: number, d: number, e: number): integer
----@field AddLight fun(self: XFrameWork.XSceneLightMaskSetting, a: string, b: number, c: number, d: number, e: number, f: number, g: number): integer
----@field RemoveLight fun(self: XFrameWork.XSceneLightMaskSetting, a: string)
+---@field AddLight fun(self: XFrameWork.XSceneLightMaskSetting, key: string, posX: number, posZ: number, nearRange: number, farRange: number): integer
+---@field AddLight fun(self: XFrameWork.XSceneLightMaskSetting, key: string, posX: number, posZ: number, xLength: number, zLength: number, smooth: number, rotate: number): integer
+---@field RemoveLight fun(self: XFrameWork.XSceneLightMaskSetting, key: string)
 ---@field ClearLight fun(self: XFrameWork.XSceneLightMaskSetting)
----@field SetLightPos fun(self: XFrameWork.XSceneLightMaskSetting, a: string, b: number, c: number)
----@field SetLightRange fun(self: XFrameWork.XSceneLightMaskSetting, a: string, b: number, c: number)
----@field SetMaskColor fun(self: XFrameWork.XSceneLightMaskSetting, a: Engine.Color)
----@field SetMaskIntensity fun(self: XFrameWork.XSceneLightMaskSetting, a: number)
----@field PlayLightMask fun(self: XFrameWork.XSceneLightMaskSetting, a: Engine.Color, b: Engine.Color, c: number, d: number, e: number, f: (fun())?)
+---@field SetLightPos fun(self: XFrameWork.XSceneLightMaskSetting, key: string, posX: number, posZ: number)
+---@field SetLightRange fun(self: XFrameWork.XSceneLightMaskSetting, key: string, nearRange: number, farRange: number)
+---@field SetMaskColor fun(self: XFrameWork.XSceneLightMaskSetting, color: Engine.Color)
+---@field SetMaskIntensity fun(self: XFrameWork.XSceneLightMaskSetting, intensity: number)
+---@field PlayLightMask fun(self: XFrameWork.XSceneLightMaskSetting, fromColor: Engine.Color, toColor: Engine.Color, formIntensity: number, toIntensity: number, duration: number, endCall: (fun())?)
 XFrameWork.XSceneLightMaskSetting = {}
 
 ---@class XFrameWork.XSceneLightObject : Engine.Component
@@ -2881,20 +2669,20 @@ XFrameWork.XSceneLightObject = {}
 ---@field AddLoadSceneRef fun(): integer
 ---@field DelLoadSceneRef fun(): integer
 ---@field GetLoadSceneRef fun(): integer
----@field DoOpenSuperScene fun(a: string?): XFrameWork.XSuperScene?
----@field OpenSuperScene fun(self: XFrameWork.XSceneManager, a: string?): XFrameWork.XSuperScene?
----@field IsSceneInBuildList fun(a: string): boolean
----@field LoadScene fun(a: string, b?: Engine.LoadSceneMode)
----@field LoadSceneAsync fun(a: string, b?: Engine.LoadSceneMode)
----@field DoLoadSceneAsync fun(self: XFrameWork.XSceneManager, a: string, b: Engine.LoadSceneMode)
----@field UnLoadSceneAsync fun(a: string, b: function?)
----@field DoUnLoadSceneAsync fun(self: XFrameWork.XSceneManager, a: string, b: function?)
+---@field DoOpenSuperScene fun(sceneName: string?): XFrameWork.XSuperScene?
+---@field OpenSuperScene fun(self: XFrameWork.XSceneManager, name: string?): XFrameWork.XSuperScene?
+---@field IsSceneInBuildList fun(sceneName: string): boolean
+---@field LoadScene fun(sceneName: string, mode?: Engine.LoadSceneMode)
+---@field LoadSceneAsync fun(sceneName: string, mode?: Engine.LoadSceneMode)
+---@field DoLoadSceneAsync fun(self: XFrameWork.XSceneManager, sceneName: string, mode: Engine.LoadSceneMode)
+---@field UnLoadSceneAsync fun(sceneName: string, luaFunc: function?)
+---@field DoUnLoadSceneAsync fun(self: XFrameWork.XSceneManager, sceneName: string, luaFunc: function?)
 XFrameWork.XSceneManager = {}
 
 ---@class XFrameWork.XSceneMaterialBatchSetting : Engine.Component
 ---@field materialItems (XFrameWork.XSceneMaterialBatchSetting.XSceneMaterialMaterialItem?)[]
 ---@field needUpdate boolean
----@field SetMaterialValue fun(self: XFrameWork.XSceneMaterialBatchSetting, a: integer, b: string, c: Engine.Color, d: Engine.Vector4, e: number)
+---@field SetMaterialValue fun(self: XFrameWork.XSceneMaterialBatchSetting, group: integer, propertyName: string, colorValue: Engine.Color, vector4Value: Engine.Vector4, floatValue: number)
 XFrameWork.XSceneMaterialBatchSetting = {}
 
 ---@class XFrameWork.XSceneMaterialBatchSetting.XSceneMaterialMaterialItem
@@ -2925,7 +2713,7 @@ XFrameWork.XSceneMaterialBatchSetting = {}
 ---@field CalculateLayoutInputVertical fun(self: XFrameWork.XScrollRect)
 ---@field SetLayoutHorizontal fun(self: XFrameWork.XScrollRect)
 ---@field SetLayoutVertical fun(self: XFrameWork.XScrollRect)
----@field Rebuild fun(self: XFrameWork.XScrollRect, a: Engine.CanvasStage)
+---@field Rebuild fun(self: XFrameWork.XScrollRect, stage: Engine.CanvasStage)
 ---@field LayoutComplete fun(self: XFrameWork.XScrollRect)
 ---@field GraphicUpdateComplete fun(self: XFrameWork.XScrollRect)
 ---@field EnsureLayoutHasRebuilt fun(self: XFrameWork.XScrollRect)
@@ -2939,7 +2727,7 @@ XFrameWork.XScrollbar = {}
 ---@field Columns integer
 ---@field Animations XFrameWork.XSheetAnimator.Animation[]
 ---@field InitialAnimation string
----@field PlayAnimation fun(self: XFrameWork.XSheetAnimator, a: string): boolean
+---@field PlayAnimation fun(self: XFrameWork.XSheetAnimator, animName: string): boolean
 XFrameWork.XSheetAnimator = {}
 
 ---@class XFrameWork.XSheetAnimator.Animation
@@ -2961,11 +2749,11 @@ XFrameWork.XSheetAnimator.Animation = {}
 ---@field objectOutCount integer
 ---@field IsValid fun(self: XFrameWork.XSimplePool): boolean
 ---@field InitPool fun(self: XFrameWork.XSimplePool)
----@field GlowUp fun(self: XFrameWork.XSimplePool, a: integer)
----@field InsertObjectToPool fun(self: XFrameWork.XSimplePool, a: Engine.SceneObject)
+---@field GlowUp fun(self: XFrameWork.XSimplePool, addCount: integer)
+---@field InsertObjectToPool fun(self: XFrameWork.XSimplePool, object: Engine.SceneObject)
 ---@field GetPoolChildCount fun(self: XFrameWork.XSimplePool): integer
----@field GetObjectFromPool fun(self: XFrameWork.XSimplePool, a: boolean): Engine.SceneObject?
----@field ReturnObjectToPool fun(self: XFrameWork.XSimplePool, a: Engine.Transform)
+---@field GetObjectFromPool fun(self: XFrameWork.XSimplePool, bAutoActive: boolean): Engine.SceneObject?
+---@field ReturnObjectToPool fun(self: XFrameWork.XSimplePool, transform: Engine.Transform)
 ---@field ClearPool fun(self: XFrameWork.XSimplePool)
 XFrameWork.XSimplePool = {}
 
@@ -3023,36 +2811,36 @@ XFrameWork.XSimplePool = {}
 ---@field On_SwipeEnd2Fingers (fun(a: XFrameWork.XGesture?))?
 ---@field GetTouchCount fun(): integer
 ---@field GetCamera fun(): Engine.Camera?
----@field GetCurrentPickedObject fun(a: integer): Engine.SceneObject?
----@field IsRectUnderTouch fun(a: Engine.Rect): boolean
----@field SetEnabled fun(a: boolean)
+---@field GetCurrentPickedObject fun(fingerIndex: integer): Engine.SceneObject?
+---@field IsRectUnderTouch fun(rect: Engine.Rect): boolean
+---@field SetEnabled fun(value: boolean)
 ---@field GetEnabled fun(): boolean
----@field SetEnable2FingersGesture fun(a: boolean)
+---@field SetEnable2FingersGesture fun(value: boolean)
 ---@field GetEnable2FingersGesture fun(): boolean
----@field SetEnableTwist fun(a: boolean)
+---@field SetEnableTwist fun(value: boolean)
 ---@field GetEnableTwist fun(): boolean
----@field SetEnablePinch fun(a: boolean)
+---@field SetEnablePinch fun(value: boolean)
 ---@field GetEnablePinch fun(): boolean
----@field SetEnableAutoSelect fun(a: boolean)
+---@field SetEnableAutoSelect fun(value: boolean)
 ---@field GetEnableAutoSelect fun(): boolean
----@field SetOtherReceiverObject fun(a: Engine.SceneObject?)
+---@field SetOtherReceiverObject fun(value: Engine.SceneObject?)
 ---@field GetOtherReceiverObject fun(): Engine.SceneObject?
----@field SetStationnaryTolerance fun(a: number)
+---@field SetStationnaryTolerance fun(value: number)
 ---@field GetStationnaryTolerance fun(): number
----@field SetlongTapTime fun(a: number)
+---@field SetlongTapTime fun(value: number)
 ---@field GetlongTapTime fun(): number
----@field SetSwipeTolerance fun(a: number)
+---@field SetSwipeTolerance fun(value: number)
 ---@field GetSwipeTolerance fun(): number
----@field SetMinPinchLength fun(a: number)
+---@field SetMinPinchLength fun(value: number)
 ---@field GetMinPinchLength fun(): number
----@field SetMinTwistAngle fun(a: number)
+---@field SetMinTwistAngle fun(value: number)
 ---@field GetMinTwistAngle fun(): number
 XFrameWork.XSimpleTouch = {}
 
 ---@class XFrameWork.XSimpleTouchInput
 ---@field New fun(): XFrameWork.XSimpleTouchInput?
 ---@field TouchCount fun(self: XFrameWork.XSimpleTouchInput): integer
----@field GetMouseTouch fun(self: XFrameWork.XSimpleTouchInput, a: integer, b: XFrameWork.XFinger?): XFrameWork.XFinger?
+---@field GetMouseTouch fun(self: XFrameWork.XSimpleTouchInput, fingerIndex: integer, myFinger: XFrameWork.XFinger?): XFrameWork.XFinger?
 ---@field GetSecondFingerPosition fun(self: XFrameWork.XSimpleTouchInput): Engine.Vector2
 XFrameWork.XSimpleTouchInput = {}
 
@@ -3060,72 +2848,70 @@ XFrameWork.XSimpleTouchInput = {}
 ---@field DefaultFillColor Engine.Color
 ---@field DefaultFillPhase number
 ---@field DefaultSkinPhase number
----@field SetSkeletonMaterial fun(self: XFrameWork.XSkeletonObject, a: Engine.Material?, b?: number)
----@field SetDefaultMaterial fun(self: XFrameWork.XSkeletonObject, a?: number)
----@field SetSkinColor fun(self: XFrameWork.XSkeletonObject, a: Engine.Color, b: number, c: number, d: number, e?: number, f?: boolean)
+---@field SetSkeletonMaterial fun(self: XFrameWork.XSkeletonObject, mat: Engine.Material?, aniTime?: number)
+---@field SetDefaultMaterial fun(self: XFrameWork.XSkeletonObject, aniTime?: number)
+---@field SetSkinColor fun(self: XFrameWork.XSkeletonObject, color: Engine.Color, fillValue: number, skinValue: number, time: number, aniTime?: number, bSetDefault?: boolean)
 ---@field ClearMatValue fun(self: XFrameWork.XSkeletonObject)
 ---@field ApplyMatValue fun(self: XFrameWork.XSkeletonObject)
----@field SetMatIntValue fun(self: XFrameWork.XSkeletonObject, a: string, b: integer)
----@field SetMatFloatValue fun(self: XFrameWork.XSkeletonObject, a: string, b: integer)
----@field SetMatColorValue fun(self: XFrameWork.XSkeletonObject, a: string, b: Engine.Color)
----@field SetMatVector4Value fun(self: XFrameWork.XSkeletonObject, a: string, b: Engine.Vector4)
+---@field SetMatIntValue fun(self: XFrameWork.XSkeletonObject, key: string, val: integer)
+---@field SetMatFloatValue fun(self: XFrameWork.XSkeletonObject, key: string, val: integer)
+---@field SetMatColorValue fun(self: XFrameWork.XSkeletonObject, key: string, color: Engine.Color)
+---@field SetMatVector4Value fun(self: XFrameWork.XSkeletonObject, key: string, value: Engine.Vector4)
 XFrameWork.XSkeletonObject = {}
 
 ---@class XFrameWork.XSocket
----@field New fun(a: integer): XFrameWork.XSocket?
----@field Connect fun(self: XFrameWork.XSocket, a: string, b: integer, c: integer)
----@field Disconnect fun(self: XFrameWork.XSocket, a: string, b: integer)
+---@field New fun(socketKey: integer): XFrameWork.XSocket?
+---@field Connect fun(self: XFrameWork.XSocket, sAddress: string, port: integer, timeout: integer)
+---@field Disconnect fun(self: XFrameWork.XSocket, sTips: string, ret: integer)
 ---@field Destroy fun(self: XFrameWork.XSocket)
 ---@field OnDisconnect fun(self: XFrameWork.XSocket)
 ---@field OnConnect fun(self: XFrameWork.XSocket)
----@field OnNetNotify fun(self: XFrameWork.XSocket, a: integer, b: XFrameWork.XProtoBufReader?)
----@field SocketWrite fun(self: XFrameWork.XSocket, a: integer, b: Engine.Bytes|string)
+---@field OnNetNotify fun(self: XFrameWork.XSocket, netRet: integer, tcpReader: XFrameWork.XProtoBufReader?)
+---@field SocketWrite fun(self: XFrameWork.XSocket, msgid: integer, dataBytes: Engine.Bytes|string)
 ---@field GetSocketKey fun(self: XFrameWork.XSocket): integer
 ---@field IsIpv6 fun(self: XFrameWork.XSocket): boolean
 XFrameWork.XSocket = {}
 
 ---@class XFrameWork.XSocketClient : XFrameWork.XSocket
----@field New fun(a: integer): XFrameWork.XSocketClient?
+---@field New fun(arg1: integer): XFrameWork.XSocketClient?
 ---@field OnNetworkUpdate fun(self: XFrameWork.XSocketClient)
----@field BindLua_Tcp fun(self: XFrameWork.XSocketClient, a: table?)
----@field Send fun(self: XFrameWork.XSocketClient, a: XFrameWork.XProtoBufWriter?)
----@field SetMaxSendCount fun(self: XFrameWork.XSocketClient, a: integer)
----@field SetMaxRecvCount fun(self: XFrameWork.XSocketClient, a: integer)
+---@field BindLua_Tcp fun(self: XFrameWork.XSocketClient, luaTable: table?)
+---@field Send fun(self: XFrameWork.XSocketClient, tcpWriter: XFrameWork.XProtoBufWriter?)
+---@field SetMaxSendCount fun(self: XFrameWork.XSocketClient, maxSendCnt: integer)
+---@field SetMaxRecvCount fun(self: XFrameWork.XSocketClient, maxRecvCnt: integer)
 XFrameWork.XSocketClient = {}
 
----@class XFrameWork.XSprite3DSetting : Engine.Component
-
 ---@class XFrameWork.XStream
----@field IntToSeekOrigin fun(self: XFrameWork.XStream, a: integer): XFrameWork.SeekOrigin
+---@field IntToSeekOrigin fun(self: XFrameWork.XStream, seekFrom: integer): XFrameWork.SeekOrigin
 ---@field Dispose fun(self: XFrameWork.XStream)
 ---@field GetLength fun(self: XFrameWork.XStream): integer|string
 ---@field GetPosition fun(self: XFrameWork.XStream): integer|string
 ---@field GetLeftReadLength fun(self: XFrameWork.XStream): integer|string
----@field Seek fun(self: XFrameWork.XStream, a: integer|string, b: XFrameWork.SeekOrigin)
----@field SeekToBegin fun(self: XFrameWork.XStream, a: integer)
----@field SeekToEnd fun(self: XFrameWork.XStream, a: integer)
+---@field Seek fun(self: XFrameWork.XStream, offset: integer|string, so: XFrameWork.SeekOrigin)
+---@field SeekToBegin fun(self: XFrameWork.XStream, offset: integer)
+---@field SeekToEnd fun(self: XFrameWork.XStream, offset: integer)
 ---@field StreamToBytes fun(self: XFrameWork.XStream): Engine.Bytes|string?
 ---@field Flush fun(self: XFrameWork.XStream)
 ---@field ReadToEnd fun(self: XFrameWork.XStream): Engine.Bytes|string?
 ---@field ReadByte fun(self: XFrameWork.XStream): integer
----@field ReadBytes fun(self: XFrameWork.XStream, a: integer): Engine.Bytes|string?
+---@field ReadBytes fun(self: XFrameWork.XStream, len: integer): Engine.Bytes|string?
 ---@field ReadChar fun(self: XFrameWork.XStream): integer
----@field ReadChars fun(self: XFrameWork.XStream, a: integer): integer[]?
+---@field ReadChars fun(self: XFrameWork.XStream, len: integer): integer[]?
 ---@field ReadInt32 fun(self: XFrameWork.XStream): integer
 ---@field ReadUInt32 fun(self: XFrameWork.XStream): integer
 ---@field ReadInt64 fun(self: XFrameWork.XStream): integer|string
 ---@field ReadUInt64 fun(self: XFrameWork.XStream): integer|string
 ---@field ReadString fun(self: XFrameWork.XStream): string?
----@field WriteByte fun(self: XFrameWork.XStream, a: integer)
----@field WriteBytes fun(self: XFrameWork.XStream, a: Engine.Bytes|string)
----@field WriteChar fun(self: XFrameWork.XStream, a: integer)
----@field WriteChars fun(self: XFrameWork.XStream, a: integer[])
----@field WriteChars fun(self: XFrameWork.XStream, a: string)
----@field WriteInt32 fun(self: XFrameWork.XStream, a: integer)
----@field WriteUInt32 fun(self: XFrameWork.XStream, a: integer)
----@field WriteInt64 fun(self: XFrameWork.XStream, a: integer|string)
----@field WriteUInt64 fun(self: XFrameWork.XStream, a: integer|string)
----@field WriteString fun(self: XFrameWork.XStream, a: string)
+---@field WriteByte fun(self: XFrameWork.XStream, v: integer)
+---@field WriteBytes fun(self: XFrameWork.XStream, v: Engine.Bytes|string)
+---@field WriteChar fun(self: XFrameWork.XStream, v: integer)
+---@field WriteChars fun(self: XFrameWork.XStream, units: integer[])
+---@field WriteChars fun(self: XFrameWork.XStream, text: string)
+---@field WriteInt32 fun(self: XFrameWork.XStream, v: integer)
+---@field WriteUInt32 fun(self: XFrameWork.XStream, v: integer)
+---@field WriteInt64 fun(self: XFrameWork.XStream, v: integer|string)
+---@field WriteUInt64 fun(self: XFrameWork.XStream, v: integer|string)
+---@field WriteString fun(self: XFrameWork.XStream, v: string)
 XFrameWork.XStream = {}
 
 ---@class XFrameWork.XSuperMapController : Engine.Component
@@ -3134,16 +2920,14 @@ XFrameWork.XStream = {}
 ---@field cam Engine.Camera?
 ---@field virtualCam Engine.VirtualCamera?
 ---@field GetSuperMap fun(self: XFrameWork.XSuperMapController): XFrameWork.SuperMap.XSuperMap?
----@field SetFollowTransform fun(self: XFrameWork.XSuperMapController, a: Engine.Transform?, b: Engine.Vector3)
----@field SetRun fun(self: XFrameWork.XSuperMapController, a: boolean)
----@field SetLoadCallback fun(self: XFrameWork.XSuperMapController, a: (fun())?)
----@field SetThemeCallback fun(self: XFrameWork.XSuperMapController, a: (fun(a: integer, b: integer, c: integer))?)
----@field SetInitPos fun(self: XFrameWork.XSuperMapController, a: Engine.Vector3)
----@field ShowViewAtPos fun(self: XFrameWork.XSuperMapController, a: Engine.Vector3)
+---@field SetFollowTransform fun(self: XFrameWork.XSuperMapController, trans: Engine.Transform?, offset: Engine.Vector3)
+---@field SetRun fun(self: XFrameWork.XSuperMapController, bRun: boolean)
+---@field SetLoadCallback fun(self: XFrameWork.XSuperMapController, callback: (fun())?)
+---@field SetThemeCallback fun(self: XFrameWork.XSuperMapController, callback: (fun(a: integer, b: integer, c: integer))?)
+---@field SetInitPos fun(self: XFrameWork.XSuperMapController, pos: Engine.Vector3)
+---@field ShowViewAtPos fun(self: XFrameWork.XSuperMapController, pos: Engine.Vector3)
 ---@field Exit fun(self: XFrameWork.XSuperMapController)
 XFrameWork.XSuperMapController = {}
-
----@class XFrameWork.XSuperMapDetailData : XFrameWork.XSuperMapDecorationData
 
 ---@class XFrameWork.XSuperScene
 ---@field name string
@@ -3151,10 +2935,10 @@ XFrameWork.XSuperMapController = {}
 ---@field camera Engine.Camera?
 ---@field virtualCamera Engine.VirtualCamera?
 ---@field followTransform Engine.Transform?
----@field New fun(a: string): XFrameWork.XSuperScene?
+---@field New fun(sceneName: string): XFrameWork.XSuperScene?
 ---@field OnUpdate fun(self: XFrameWork.XSuperScene)
----@field NewSuperMap fun(self: XFrameWork.XSuperScene, a: string, b: Engine.Transform?): XFrameWork.SuperMap.XSuperMap?
----@field SetFollowTransform fun(self: XFrameWork.XSuperScene, a: Engine.Transform?, b: Engine.Vector3)
+---@field NewSuperMap fun(self: XFrameWork.XSuperScene, mapName: string, mapRoot: Engine.Transform?): XFrameWork.SuperMap.XSuperMap?
+---@field SetFollowTransform fun(self: XFrameWork.XSuperScene, trans: Engine.Transform?, offset: Engine.Vector3)
 ---@field InitScene fun(self: XFrameWork.XSuperScene)
 XFrameWork.XSuperScene = {}
 
@@ -3162,8 +2946,8 @@ XFrameWork.XSuperScene = {}
 ---@field GetTimestamp fun(): integer
 ---@field GetMilliTimestamp fun(): integer|string
 ---@field GetMilliTimestampStr fun(): string
----@field TimestampToLocalDateTime fun(a: integer): Engine.DateTime
----@field TimestampFormatLocal fun(a: integer, b: string): string
+---@field TimestampToLocalDateTime fun(timestamp: integer): Engine.DateTime
+---@field TimestampFormatLocal fun(timestamp: integer, format: string): string
 ---@field GetTimestampLogFormat fun(): string
 ---@field SetupTimeSpanPoint fun()
 ---@field GetMillisecondSinceSetup fun(): number
@@ -3187,17 +2971,17 @@ XFrameWork.XTime = {}
 ---@field maskPowValue number
 ---@field autoMaskTextureSize integer
 ---@field autoMaskTextureFormat Engine.TextureFormat
----@field SetMaskColor fun(self: XFrameWork.XToonFogSetting, a: Engine.Color)
+---@field SetMaskColor fun(self: XFrameWork.XToonFogSetting, col: Engine.Color)
 ---@field ClearMaskAll fun(self: XFrameWork.XToonFogSetting)
----@field SetMaskChannel fun(self: XFrameWork.XToonFogSetting, a: Engine.Vector3)
+---@field SetMaskChannel fun(self: XFrameWork.XToonFogSetting, vec3: Engine.Vector3)
 ---@field UpdateMask fun(self: XFrameWork.XToonFogSetting)
 ---@field UpdateMain fun(self: XFrameWork.XToonFogSetting)
 ---@field UpdateEmission fun(self: XFrameWork.XToonFogSetting)
 ---@field UpdateFogWeatherIntensity fun(self: XFrameWork.XToonFogSetting)
----@field SetMaskCircle fun(self: XFrameWork.XToonFogSetting, a: Engine.Vector2, b: number, c?: number, d?: boolean)
----@field SetMaskRange fun(self: XFrameWork.XToonFogSetting, a: Engine.Vector2[]?, b?: number, c?: boolean, d?: number)
----@field PlayMainFog fun(self: XFrameWork.XToonFogSetting, a: Engine.Color, b: number, c: Engine.Color, d: number, e?: number, f?: (fun())?)
----@field PlayWeatherFog fun(self: XFrameWork.XToonFogSetting, a: number, b: number, c?: number, d?: (fun())?)
+---@field SetMaskCircle fun(self: XFrameWork.XToonFogSetting, orgPoint: Engine.Vector2, radius: number, maskIntensity?: number, isClearRange?: boolean)
+---@field SetMaskRange fun(self: XFrameWork.XToonFogSetting, posList: Engine.Vector2[]?, maskIntensity?: number, isClearRange?: boolean, duration?: number)
+---@field PlayMainFog fun(self: XFrameWork.XToonFogSetting, fogCol: Engine.Color, fogVal: number, emissionCol: Engine.Color, emissionVal: number, duration?: number, endCall?: (fun())?)
+---@field PlayWeatherFog fun(self: XFrameWork.XToonFogSetting, fromIntensity: number, toIntensity: number, duration?: number, endCall?: (fun())?)
 XFrameWork.XToonFogSetting = {}
 
 ---@class XFrameWork.XToonPropertySetting : Engine.Component
@@ -3206,12 +2990,12 @@ XFrameWork.XToonFogSetting = {}
 ---@field coverValue number
 ---@field intensity number
 ---@field outlineScale number
----@field HasCorverMat fun(self: XFrameWork.XToonPropertySetting, a: string): boolean
+---@field HasCorverMat fun(self: XFrameWork.XToonPropertySetting, key: string): boolean
 ---@field HasAnyCorverMat fun(self: XFrameWork.XToonPropertySetting): boolean
----@field AddCorverMat fun(self: XFrameWork.XToonPropertySetting, a: string, b: Engine.Material?, c: number)
----@field RemoveCorverMat fun(self: XFrameWork.XToonPropertySetting, a: string)
+---@field AddCorverMat fun(self: XFrameWork.XToonPropertySetting, key: string, mat: Engine.Material?, coverVal: number)
+---@field RemoveCorverMat fun(self: XFrameWork.XToonPropertySetting, key: string)
 ---@field ClearCorverMat fun(self: XFrameWork.XToonPropertySetting)
----@field SetCorverMap fun(self: XFrameWork.XToonPropertySetting, a: Engine.Texture?, b: number)
+---@field SetCorverMap fun(self: XFrameWork.XToonPropertySetting, coverTex: Engine.Texture?, coverVal: number)
 XFrameWork.XToonPropertySetting = {}
 
 ---@class XFrameWork.XToonShaderSetting : Engine.Component
@@ -3220,11 +3004,11 @@ XFrameWork.XToonPropertySetting = {}
 ---@field initOutlineWidth number
 ---@field initOutlineColor Engine.Color
 ---@field addMaterialList (XFrameWork.XToonShaderSetting.XToonShaderMaterialSetting?)[]
----@field SetBaseColor fun(self: XFrameWork.XToonShaderSetting, a: Engine.Color, b: number, c: number)
----@field AddCoverColor fun(self: XFrameWork.XToonShaderSetting, a: Engine.Color, b: number, c: number, d: number)
----@field SetOutlineColor fun(self: XFrameWork.XToonShaderSetting, a: Engine.Color)
----@field SetOutlineWidth fun(self: XFrameWork.XToonShaderSetting, a: number)
----@field AddMaterialGroup fun(self: XFrameWork.XToonShaderSetting, a: string)
+---@field SetBaseColor fun(self: XFrameWork.XToonShaderSetting, color: Engine.Color, value: number, duration: number)
+---@field AddCoverColor fun(self: XFrameWork.XToonShaderSetting, color: Engine.Color, coverVal: number, powVal: number, time: number)
+---@field SetOutlineColor fun(self: XFrameWork.XToonShaderSetting, color: Engine.Color)
+---@field SetOutlineWidth fun(self: XFrameWork.XToonShaderSetting, width: number)
+---@field AddMaterialGroup fun(self: XFrameWork.XToonShaderSetting, key: string)
 ---@field ClearAddMaterials fun(self: XFrameWork.XToonShaderSetting)
 XFrameWork.XToonShaderSetting = {}
 
@@ -3240,43 +3024,41 @@ XFrameWork.XToonShaderSetting = {}
 ---@field oriData string?
 ---@field boxCollider Engine.BoxCollider?
 ---@field OnCreate fun(self: XFrameWork.XTouchBoxData)
----@field SetSize fun(self: XFrameWork.XTouchBoxData, a: Engine.Vector3)
----@field SetCenter fun(self: XFrameWork.XTouchBoxData, a: Engine.Vector3)
+---@field SetSize fun(self: XFrameWork.XTouchBoxData, size: Engine.Vector3)
+---@field SetCenter fun(self: XFrameWork.XTouchBoxData, center: Engine.Vector3)
 XFrameWork.XTouchBoxData = {}
 
 ---@class XFrameWork.XTouchManager : XFrameWork.XUManager
 ---@field Instance XFrameWork.XTouchManager? static read-only
 ---@field mSimpleTouch XFrameWork.XSimpleTouch?
 ---@field DoInit fun(self: XFrameWork.XTouchManager): boolean
----@field OnEnableSimpleTouch fun(self: XFrameWork.XTouchManager, a: boolean)
----@field EnableSimpleTouch fun(a: boolean)
+---@field OnEnableSimpleTouch fun(self: XFrameWork.XTouchManager, bEnable: boolean)
+---@field EnableSimpleTouch fun(bEnable: boolean)
 ---@field GetSimpleTouch fun(): XFrameWork.XSimpleTouch?
----@field EventSystemRaycastAll fun(a: Engine.Vector2): Engine.RaycastResult[]
----@field TouchAllHitUI fun(a: Engine.Vector2): Engine.RaycastResult[]
----@field EventSystemRaycastGameObject fun(a: Engine.Vector2): Engine.SceneObject?
----@field IsPointerOverGameObject fun(a: boolean, b?: integer): boolean
+---@field EventSystemRaycastAll fun(pos: Engine.Vector2): Engine.RaycastResult[]
+---@field TouchAllHitUI fun(pos: Engine.Vector2): Engine.RaycastResult[]
+---@field EventSystemRaycastGameObject fun(pos: Engine.Vector2): Engine.SceneObject?
+---@field IsPointerOverGameObject fun(bCheckFinger: boolean, fingerId?: integer): boolean
 ---@field GetCurrentSelectedGameObject fun(): Engine.SceneObject?
 ---@field GetCurrentSelectedGameObjectTag fun(): string?
----@field TouchHitIgnoreUI fun(a: Engine.Vector2, b?: integer): Engine.RaycastHit
----@field TouchAllHitIgnoreUI fun(a: Engine.Vector2, b?: integer): Engine.RaycastHit[]
----@field TouchRaycastHit fun(a: Engine.Vector2, b: integer): Engine.RaycastHit
----@field TouchRaycastHits fun(a: Engine.Vector2, b: integer): Engine.RaycastHit[]?
----@field TouchHitObject fun(a: Engine.Vector2, b: integer): Engine.SceneObject?
----@field TouchHitObjects fun(a: Engine.Vector2, b: boolean, c?: integer): (Engine.SceneObject?)[]
----@field TouchHitRays fun(a: Engine.Vector2, b: integer, c: boolean): Engine.RaycastHit[]?
+---@field TouchHitIgnoreUI fun(screenPos: Engine.Vector2, fingerId?: integer): Engine.RaycastHit
+---@field TouchAllHitIgnoreUI fun(screenPos: Engine.Vector2, fingerId?: integer): Engine.RaycastHit[]
+---@field TouchRaycastHit fun(screenPos: Engine.Vector2, fingerId: integer): Engine.RaycastHit
+---@field TouchRaycastHits fun(screenPos: Engine.Vector2, fingerId: integer): Engine.RaycastHit[]?
+---@field TouchHitObject fun(screenPos: Engine.Vector2, fingerId: integer): Engine.SceneObject?
+---@field TouchHitObjects fun(screenPos: Engine.Vector2, ignoreUI: boolean, fingerId?: integer): (Engine.SceneObject?)[]
+---@field TouchHitRays fun(screenPos: Engine.Vector2, fingerId: integer, hitAll: boolean): Engine.RaycastHit[]?
 ---@field GetTouchScreenKeyboradArea fun(): Engine.Rect
 XFrameWork.XTouchManager = {}
 
 ---@class XFrameWork.XTweenUtil
 ---@field New fun(): XFrameWork.XTweenUtil?
----@field Nest fun(a: Engine.Sequence, b: number, c: (fun(a: number))?, d: any)
----@field To fun(a: Engine.Sequence, b: number, c: number, d: number, e: (fun(a: number))?, f: any)
----@field NumberTo fun(a: number, b: number, c: number, d: (fun(a: number))?): Engine.Tween?
----@field Curve fun(a: Engine.Sequence, b: any, c: (fun(a: number))?)
----@field CurveTime fun(a: any): number
+---@field Nest fun(sequence: Engine.Sequence, seconds: number, callback: (fun(a: number))?, curveData: any)
+---@field To fun(sequence: Engine.Sequence, from: number, to: number, duration: number, func: (fun(a: number))?, curveData: any)
+---@field NumberTo fun(from: number, to: number, duration: number, func: (fun(a: number))?): Engine.Tween?
+---@field Curve fun(sequence: Engine.Sequence, curveData: any, func: (fun(a: number))?)
+---@field CurveTime fun(data: any): number
 XFrameWork.XTweenUtil = {}
-
----@class XFrameWork.XUIBlurBg : Engine.Component
 
 ---@class XFrameWork.XUIButton : Engine.Component
 ---@field uiText XFrameWork.XUIText?
@@ -3303,12 +3085,12 @@ XFrameWork.XTweenUtil = {}
 ---@field text string
 ---@field isPress boolean
 ---@field buttonState integer
----@field Get fun(a: Engine.SceneObject): XFrameWork.XUIButton?
----@field ExecuteClick fun(self: XFrameWork.XUIButton, a: Engine.PointerEvent?)
----@field SetText fun(self: XFrameWork.XUIButton, a: string)
----@field SetUIText fun(self: XFrameWork.XUIButton, a: XFrameWork.XUIText?)
----@field AddUIText fun(self: XFrameWork.XUIButton, a: XFrameWork.XUIText?)
----@field SetEffectType fun(self: XFrameWork.XUIButton, a: XFrameWork.XUIButtonEffectType)
+---@field Get fun(object: Engine.SceneObject): XFrameWork.XUIButton?
+---@field ExecuteClick fun(self: XFrameWork.XUIButton, eventData: Engine.PointerEvent?)
+---@field SetText fun(self: XFrameWork.XUIButton, text: string)
+---@field SetUIText fun(self: XFrameWork.XUIButton, label: XFrameWork.XUIText?)
+---@field AddUIText fun(self: XFrameWork.XUIButton, label: XFrameWork.XUIText?)
+---@field SetEffectType fun(self: XFrameWork.XUIButton, type: XFrameWork.XUIButtonEffectType)
 XFrameWork.XUIButton = {}
 
 ---@class XFrameWork.XUICircleScroll : Engine.ScrollView
@@ -3328,30 +3110,30 @@ XFrameWork.XUIButton = {}
 ---@field onItemDraw (fun(a: Engine.RectTransform?, b: integer))?
 ---@field onItemReturn (fun(a: Engine.RectTransform?, b: integer))?
 ---@field onCenter (fun(a: Engine.RectTransform?, b: integer))?
----@field Initialize fun(self: XFrameWork.XUICircleScroll, a: integer)
+---@field Initialize fun(self: XFrameWork.XUICircleScroll, poolSize: integer)
 ---@field InitItemList fun(self: XFrameWork.XUICircleScroll)
----@field SetMoveType fun(self: XFrameWork.XUICircleScroll, a: XFrameWork.XUICircleScroll.MoveType, b: number)
----@field SetClickStatus fun(self: XFrameWork.XUICircleScroll, a: boolean)
----@field StartMove fun(self: XFrameWork.XUICircleScroll, a: boolean, b: boolean)
----@field MoveOneStep fun(self: XFrameWork.XUICircleScroll, a: boolean)
----@field MoveToCenter fun(self: XFrameWork.XUICircleScroll, a: integer)
----@field OnClickItem fun(self: XFrameWork.XUICircleScroll, a: integer)
----@field OnMoveToCenter fun(self: XFrameWork.XUICircleScroll, a: integer)
----@field GetDestination fun(self: XFrameWork.XUICircleScroll, a: integer): Engine.Vector2
----@field GetNearestIndex fun(self: XFrameWork.XUICircleScroll, a: Engine.Vector2): integer
+---@field SetMoveType fun(self: XFrameWork.XUICircleScroll, moveType: XFrameWork.XUICircleScroll.MoveType, speed: number)
+---@field SetClickStatus fun(self: XFrameWork.XUICircleScroll, click: boolean)
+---@field StartMove fun(self: XFrameWork.XUICircleScroll, isStop: boolean, isLeft: boolean)
+---@field MoveOneStep fun(self: XFrameWork.XUICircleScroll, isLeft: boolean)
+---@field MoveToCenter fun(self: XFrameWork.XUICircleScroll, index: integer)
+---@field OnClickItem fun(self: XFrameWork.XUICircleScroll, index: integer)
+---@field OnMoveToCenter fun(self: XFrameWork.XUICircleScroll, index: integer)
+---@field GetDestination fun(self: XFrameWork.XUICircleScroll, index: integer): Engine.Vector2
+---@field GetNearestIndex fun(self: XFrameWork.XUICircleScroll, position: Engine.Vector2): integer
 ---@field ResetItemPosIndex fun(self: XFrameWork.XUICircleScroll)
----@field MakeNewItem fun(self: XFrameWork.XUICircleScroll, a: integer): Engine.RectTransform?
----@field DoDrawItem fun(self: XFrameWork.XUICircleScroll, a: Engine.RectTransform, b: integer)
----@field ReturnUnusedItem fun(self: XFrameWork.XUICircleScroll, a: Engine.RectTransform, b: integer)
+---@field MakeNewItem fun(self: XFrameWork.XUICircleScroll, index: integer): Engine.RectTransform?
+---@field DoDrawItem fun(self: XFrameWork.XUICircleScroll, item: Engine.RectTransform, index: integer)
+---@field ReturnUnusedItem fun(self: XFrameWork.XUICircleScroll, item: Engine.RectTransform, dataIndex: integer)
 ---@field InsertAtHead fun(self: XFrameWork.XUICircleScroll): boolean
 ---@field InsertAtTail fun(self: XFrameWork.XUICircleScroll): boolean
 ---@field RemoveFromHead fun(self: XFrameWork.XUICircleScroll): boolean
 ---@field RemoveFormTail fun(self: XFrameWork.XUICircleScroll): boolean
----@field UpdateItems fun(self: XFrameWork.XUICircleScroll, a: Engine.Bounds, b: Engine.Bounds): boolean
----@field UpdateBounds fun(self: XFrameWork.XUICircleScroll, a: boolean)
+---@field UpdateItems fun(self: XFrameWork.XUICircleScroll, viewBounds: Engine.Bounds, contentBounds: Engine.Bounds): boolean
+---@field UpdateBounds fun(self: XFrameWork.XUICircleScroll, updateItems: boolean)
 ---@field GetItemSize fun(self: XFrameWork.XUICircleScroll): number
 ---@field GetConstrainCount fun(self: XFrameWork.XUICircleScroll): integer
----@field UpdateChildLayer fun(self: XFrameWork.XUICircleScroll, a: Engine.Transform, b: integer)
+---@field UpdateChildLayer fun(self: XFrameWork.XUICircleScroll, parent: Engine.Transform, layer: integer)
 XFrameWork.XUICircleScroll = {}
 
 ---@class XFrameWork.XUICircleScrollItem : Engine.Component
@@ -3359,7 +3141,7 @@ XFrameWork.XUICircleScroll = {}
 ---@field dataIndex integer
 ---@field posIndex integer
 ---@field onClick (fun(a: integer))?
----@field OnPointerClick fun(self: XFrameWork.XUICircleScrollItem, a: Engine.PointerEvent)
+---@field OnPointerClick fun(self: XFrameWork.XUICircleScrollItem, event: Engine.PointerEvent)
 XFrameWork.XUICircleScrollItem = {}
 
 ---@class XFrameWork.XUIClickListener : Engine.Component
@@ -3370,17 +3152,15 @@ XFrameWork.XUICircleScrollItem = {}
 ---@field longPressRepeat boolean
 ---@field longPressThreshold number
 ---@field clickDisLimit number
----@field Get fun(a: Engine.SceneObject): XFrameWork.XUIClickListener?
+---@field Get fun(object: Engine.SceneObject): XFrameWork.XUIClickListener?
 ---@field CheckValid fun(self: XFrameWork.XUIClickListener): boolean
----@field CheckDistance fun(self: XFrameWork.XUIClickListener, a: number, b: number): boolean
----@field ExecuteClick fun(self: XFrameWork.XUIClickListener, a: Engine.PointerEvent?)
----@field OnPointerClick fun(self: XFrameWork.XUIClickListener, a: Engine.PointerEvent)
----@field OnPointerDown fun(self: XFrameWork.XUIClickListener, a: Engine.PointerEvent)
----@field OnPointerUp fun(self: XFrameWork.XUIClickListener, a: Engine.PointerEvent)
----@field OnPointerExit fun(self: XFrameWork.XUIClickListener, a: Engine.PointerEvent)
+---@field CheckDistance fun(self: XFrameWork.XUIClickListener, x: number, y: number): boolean
+---@field ExecuteClick fun(self: XFrameWork.XUIClickListener, eventData: Engine.PointerEvent?)
+---@field OnPointerClick fun(self: XFrameWork.XUIClickListener, eventData: Engine.PointerEvent)
+---@field OnPointerDown fun(self: XFrameWork.XUIClickListener, eventData: Engine.PointerEvent)
+---@field OnPointerUp fun(self: XFrameWork.XUIClickListener, eventData: Engine.PointerEvent)
+---@field OnPointerExit fun(self: XFrameWork.XUIClickListener, eventData: Engine.PointerEvent)
 XFrameWork.XUIClickListener = {}
-
----@class XFrameWork.XUIClickPassThrough : Engine.Graphic
 
 ---@class XFrameWork.XUIClickScale : Engine.Component
 ---@field clickScaleTime number
@@ -3388,14 +3168,12 @@ XFrameWork.XUIClickListener = {}
 ---@field clickScaleUp number
 ---@field seqUpTween Engine.Tween?
 ---@field downTween Engine.Tween?
----@field Get fun(a: Engine.SceneObject): XFrameWork.XUIClickScale?
----@field SetOriginScaleX fun(self: XFrameWork.XUIClickScale, a: boolean, b: number)
+---@field Get fun(object: Engine.SceneObject): XFrameWork.XUIClickScale?
+---@field SetOriginScaleX fun(self: XFrameWork.XUIClickScale, bSet: boolean, scaleX: number)
 ---@field CheckValid fun(self: XFrameWork.XUIClickScale): boolean
----@field OnPointerDown fun(self: XFrameWork.XUIClickScale, a: Engine.PointerEvent)
----@field OnPointerUp fun(self: XFrameWork.XUIClickScale, a: Engine.PointerEvent)
+---@field OnPointerDown fun(self: XFrameWork.XUIClickScale, eventData: Engine.PointerEvent)
+---@field OnPointerUp fun(self: XFrameWork.XUIClickScale, eventData: Engine.PointerEvent)
 XFrameWork.XUIClickScale = {}
-
----@class XFrameWork.XUIDissolveFromPoint : Engine.Component
 
 ---@class XFrameWork.XUIDrag : Engine.Component
 ---@field onInitializePotentialDrag (fun(a: Engine.PointerEvent))?
@@ -3411,10 +3189,10 @@ XFrameWork.XUIClickScale = {}
 ---@field dragTrans Engine.RectTransform?
 ---@field isDraging boolean
 ---@field follow boolean
----@field OnInitializePotentialDrag fun(self: XFrameWork.XUIDrag, a: Engine.PointerEvent)
----@field OnBeginDrag fun(self: XFrameWork.XUIDrag, a: Engine.PointerEvent)
----@field OnEndDrag fun(self: XFrameWork.XUIDrag, a: Engine.PointerEvent)
----@field OnDrag fun(self: XFrameWork.XUIDrag, a: Engine.PointerEvent)
+---@field OnInitializePotentialDrag fun(self: XFrameWork.XUIDrag, eventData: Engine.PointerEvent)
+---@field OnBeginDrag fun(self: XFrameWork.XUIDrag, eventData: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XFrameWork.XUIDrag, eventData: Engine.PointerEvent)
+---@field OnDrag fun(self: XFrameWork.XUIDrag, eventData: Engine.PointerEvent)
 XFrameWork.XUIDrag = {}
 
 ---@class XFrameWork.XUIDragHandler : Engine.Component
@@ -3423,25 +3201,17 @@ XFrameWork.XUIDrag = {}
 ---@field OnEndDragHandler (fun(a: Engine.SceneObject?, b: Engine.PointerEvent))?
 ---@field OnInitializePotentialDragHandler (fun(a: Engine.SceneObject?, b: Engine.PointerEvent))?
 ---@field isDraging boolean
----@field OnDrag fun(self: XFrameWork.XUIDragHandler, a: Engine.PointerEvent)
----@field OnBeginDrag fun(self: XFrameWork.XUIDragHandler, a: Engine.PointerEvent)
----@field OnEndDrag fun(self: XFrameWork.XUIDragHandler, a: Engine.PointerEvent)
----@field OnInitializePotentialDrag fun(self: XFrameWork.XUIDragHandler, a: Engine.PointerEvent)
+---@field OnDrag fun(self: XFrameWork.XUIDragHandler, eventData: Engine.PointerEvent)
+---@field OnBeginDrag fun(self: XFrameWork.XUIDragHandler, eventData: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XFrameWork.XUIDragHandler, eventData: Engine.PointerEvent)
+---@field OnInitializePotentialDrag fun(self: XFrameWork.XUIDragHandler, eventData: Engine.PointerEvent)
 XFrameWork.XUIDragHandler = {}
 
 ---@class XFrameWork.XUIDropdown : Engine.Dropdown
----@field AddOption fun(self: XFrameWork.XUIDropdown, a: string)
----@field OnPointerClick fun(self: XFrameWork.XUIDropdown, a: Engine.PointerEvent)
----@field OnSubmit fun(self: XFrameWork.XUIDropdown, a: Engine.EventData)
+---@field AddOption fun(self: XFrameWork.XUIDropdown, option: string)
+---@field OnPointerClick fun(self: XFrameWork.XUIDropdown, eventData: Engine.PointerEvent)
+---@field OnSubmit fun(self: XFrameWork.XUIDropdown, eventData: Engine.EventData)
 XFrameWork.XUIDropdown = {}
-
----@class XFrameWork.XUIEditPlayGame : Engine.Component
-
----@class XFrameWork.XUIEditRemoveObject : Engine.Component
-
----@class XFrameWork.XUIEditUnResetText : Engine.Component
-
----@class XFrameWork.XUIEditUnpackPrefab : Engine.Component
 
 ---@class XFrameWork.XUIElement : Engine.Component
 ---@field mUseObjName boolean
@@ -3486,50 +3256,48 @@ XFrameWork.XUIElementSubRoot = {}
 ---@field onMove (fun(a: Engine.SceneObject?, b: Engine.AxisEvent))?
 ---@field onSelect (fun(a: Engine.SceneObject?, b: Engine.EventData))?
 ---@field onSubmit (fun(a: Engine.SceneObject?, b: Engine.EventData))?
----@field Get fun(a: Engine.SceneObject): XFrameWork.XUIEventListener?
----@field OnBeginDrag fun(self: XFrameWork.XUIEventListener, a: Engine.PointerEvent)
----@field OnDrag fun(self: XFrameWork.XUIEventListener, a: Engine.PointerEvent)
----@field OnEndDrag fun(self: XFrameWork.XUIEventListener, a: Engine.PointerEvent)
----@field OnInitializePotentialDrag fun(self: XFrameWork.XUIEventListener, a: Engine.PointerEvent)
----@field OnDrop fun(self: XFrameWork.XUIEventListener, a: Engine.PointerEvent)
----@field OnSelect fun(self: XFrameWork.XUIEventListener, a: Engine.EventData)
----@field OnDeselect fun(self: XFrameWork.XUIEventListener, a: Engine.EventData)
----@field OnMove fun(self: XFrameWork.XUIEventListener, a: Engine.AxisEvent)
----@field OnSubmit fun(self: XFrameWork.XUIEventListener, a: Engine.EventData)
----@field OnCancel fun(self: XFrameWork.XUIEventListener, a: Engine.EventData)
+---@field Get fun(object: Engine.SceneObject): XFrameWork.XUIEventListener?
+---@field OnBeginDrag fun(self: XFrameWork.XUIEventListener, eventData: Engine.PointerEvent)
+---@field OnDrag fun(self: XFrameWork.XUIEventListener, eventData: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XFrameWork.XUIEventListener, eventData: Engine.PointerEvent)
+---@field OnInitializePotentialDrag fun(self: XFrameWork.XUIEventListener, eventData: Engine.PointerEvent)
+---@field OnDrop fun(self: XFrameWork.XUIEventListener, eventData: Engine.PointerEvent)
+---@field OnSelect fun(self: XFrameWork.XUIEventListener, eventData: Engine.EventData)
+---@field OnDeselect fun(self: XFrameWork.XUIEventListener, eventData: Engine.EventData)
+---@field OnMove fun(self: XFrameWork.XUIEventListener, eventData: Engine.AxisEvent)
+---@field OnSubmit fun(self: XFrameWork.XUIEventListener, eventData: Engine.EventData)
+---@field OnCancel fun(self: XFrameWork.XUIEventListener, eventData: Engine.EventData)
 XFrameWork.XUIEventListener = {}
 
 ---@class XFrameWork.XUIFollow : Engine.Component
 ---@field m_target Engine.Transform?
 ---@field m_offset Engine.Vector3
----@field SetFollow fun(self: XFrameWork.XUIFollow, a: Engine.Transform?, b: Engine.Vector3)
+---@field SetFollow fun(self: XFrameWork.XUIFollow, target: Engine.Transform?, offset: Engine.Vector3)
 XFrameWork.XUIFollow = {}
-
----@class XFrameWork.XUIHollowGraphic : Engine.Graphic
 
 ---@class XFrameWork.XUIHollowImage : Engine.Component
 ---@field m_Target Engine.RectTransform?
 ---@field m_Canvas Engine.Transform?
 ---@field OnCreate fun(self: XFrameWork.XUIHollowImage)
----@field GetTargetRect fun(self: XFrameWork.XUIHollowImage, a: Engine.RectTransform?): Engine.Vector4
+---@field GetTargetRect fun(self: XFrameWork.XUIHollowImage, target: Engine.RectTransform?): Engine.Vector4
 XFrameWork.XUIHollowImage = {}
 
 ---@class XFrameWork.XUIHyper : Engine.Component
 ---@field OnCreate fun(self: XFrameWork.XUIHyper)
----@field OnPointerClick fun(self: XFrameWork.XUIHyper, a: Engine.PointerEvent)
+---@field OnPointerClick fun(self: XFrameWork.XUIHyper, eventData: Engine.PointerEvent)
 ---@field Init fun(self: XFrameWork.XUIHyper)
----@field SetCamera fun(self: XFrameWork.XUIHyper, a: Engine.Camera?)
----@field SetHyperCb fun(self: XFrameWork.XUIHyper, a: (fun(a: string))?)
+---@field SetCamera fun(self: XFrameWork.XUIHyper, camera: Engine.Camera?)
+---@field SetHyperCb fun(self: XFrameWork.XUIHyper, callback: (fun(a: string))?)
 XFrameWork.XUIHyper = {}
 
 ---@class XFrameWork.XUIImageMat : Engine.Component
 ---@field materialArr (Engine.Material?)[]
----@field Get fun(a: Engine.SceneObject): XFrameWork.XUIImageMat?
----@field OnSetFloatVlaue fun(self: XFrameWork.XUIImageMat, a: string, b: number)
----@field OnSetLerpVlaue fun(self: XFrameWork.XUIImageMat, a: string, b: number, c: number, d: number)
----@field OnSkipVlaue fun(self: XFrameWork.XUIImageMat, a: number)
----@field CutIndexMaterial fun(self: XFrameWork.XUIImageMat, a: integer)
----@field UpdateMove fun(self: XFrameWork.XUIImageMat, a: integer, b: integer)
+---@field Get fun(object: Engine.SceneObject): XFrameWork.XUIImageMat?
+---@field OnSetFloatVlaue fun(self: XFrameWork.XUIImageMat, key: string, value: number)
+---@field OnSetLerpVlaue fun(self: XFrameWork.XUIImageMat, key: string, value: number, value2: number, time: number)
+---@field OnSkipVlaue fun(self: XFrameWork.XUIImageMat, times: number)
+---@field CutIndexMaterial fun(self: XFrameWork.XUIImageMat, index: integer)
+---@field UpdateMove fun(self: XFrameWork.XUIImageMat, index1: integer, index2: integer)
 XFrameWork.XUIImageMat = {}
 
 ---@class XFrameWork.XUIImageStateList : Engine.Component
@@ -3537,17 +3305,15 @@ XFrameWork.XUIImageMat = {}
 ---@field m_state integer
 ---@field m_target Engine.Component?
 ---@field OnStart fun(self: XFrameWork.XUIImageStateList)
----@field SetState fun(self: XFrameWork.XUIImageStateList, a: integer)
----@field SetComponent fun(self: XFrameWork.XUIImageStateList, a: Engine.Component?, b: Engine.Sprite?)
+---@field SetState fun(self: XFrameWork.XUIImageStateList, index: integer)
+---@field SetComponent fun(self: XFrameWork.XUIImageStateList, target: Engine.Component?, sprite: Engine.Sprite?)
 XFrameWork.XUIImageStateList = {}
 
 ---@class XFrameWork.XUIInputField : XUIInputFieldBase
----@field SetOnChangeEvent fun(self: XFrameWork.XUIInputField, a: (fun(a: string))?)
----@field SetOnEndEditEvent fun(self: XFrameWork.XUIInputField, a: (fun(a: string))?)
----@field SetPlaceHolderText fun(self: XFrameWork.XUIInputField, a: string)
+---@field SetOnChangeEvent fun(self: XFrameWork.XUIInputField, luaFunction: (fun(a: string))?)
+---@field SetOnEndEditEvent fun(self: XFrameWork.XUIInputField, luaFunction: (fun(a: string))?)
+---@field SetPlaceHolderText fun(self: XFrameWork.XUIInputField, text: string)
 XFrameWork.XUIInputField = {}
-
----@class XFrameWork.XUIListLayout : Engine.UIComponent
 
 ---@class XFrameWork.XUILoadImage : Engine.Component
 ---@field pngPath string
@@ -3557,9 +3323,9 @@ XFrameWork.XUIInputField = {}
 ---@field bImageNativeSize boolean
 ---@field bImageColor boolean
 ---@field timeOut integer
----@field LoadFile fun(self: XFrameWork.XUILoadImage, a: function?)
----@field FillImage fun(self: XFrameWork.XUILoadImage, a: Engine.Bytes|string?)
----@field FillImageStr fun(self: XFrameWork.XUILoadImage, a: string)
+---@field LoadFile fun(self: XFrameWork.XUILoadImage, func: function?)
+---@field FillImage fun(self: XFrameWork.XUILoadImage, bytes: Engine.Bytes|string?)
+---@field FillImageStr fun(self: XFrameWork.XUILoadImage, text: string)
 XFrameWork.XUILoadImage = {}
 
 ---@class XFrameWork.XUIMeshText : Engine.WorldText
@@ -3568,65 +3334,59 @@ XFrameWork.XUIMeshText = {}
 ---@class XFrameWork.XUIParticleMask : Engine.Component
 ---@field tickRefreshTime number
 ---@field MaskRenderRect fun(self: XFrameWork.XUIParticleMask)
----@field AddParticleMask fun(a: Engine.SceneObject?)
----@field ChangeAllRect fun(a: Engine.SceneObject?)
+---@field AddParticleMask fun(object: Engine.SceneObject?)
+---@field ChangeAllRect fun(object: Engine.SceneObject?)
 XFrameWork.XUIParticleMask = {}
-
----@class XFrameWork.XUIParticleMaskRect : Engine.Component
 
 ---@class XFrameWork.XUIParticleSort : Engine.Component
 ---@field initOrder integer
 ---@field sortLayerName string
 ---@field internalInitSorting boolean
 ---@field particleMask boolean
----@field SetLayerName fun(self: XFrameWork.XUIParticleSort, a: string)
----@field SetParentOrder fun(self: XFrameWork.XUIParticleSort, a: integer)
----@field SetInitOrder fun(self: XFrameWork.XUIParticleSort, a: integer)
----@field SetCheckInitValue fun(self: XFrameWork.XUIParticleSort, a: boolean)
+---@field SetLayerName fun(self: XFrameWork.XUIParticleSort, name: string)
+---@field SetParentOrder fun(self: XFrameWork.XUIParticleSort, order: integer)
+---@field SetInitOrder fun(self: XFrameWork.XUIParticleSort, order: integer)
+---@field SetCheckInitValue fun(self: XFrameWork.XUIParticleSort, check: boolean)
 ---@field UpdateSorting fun(self: XFrameWork.XUIParticleSort)
 XFrameWork.XUIParticleSort = {}
 
 ---@class XFrameWork.XUIPointUtil
 ---@field convertedPos Engine.Vector2 static
 ---@field New fun(): XFrameWork.XUIPointUtil?
----@field GetScreenPoint fun(a: Engine.Canvas, b: Engine.Transform): Engine.Vector2
----@field InverseScreenPoint fun(a: Engine.Canvas, b: Engine.Vector2, c: Engine.Camera?): Engine.Vector2
----@field GetColliderSize fun(a: Engine.Camera?, b: Engine.Transform): Engine.Vector2
----@field GetColliderCenter fun(a: Engine.Camera?, b: Engine.Transform): Engine.Vector2
+---@field GetScreenPoint fun(m_UICanvas: Engine.Canvas, trans: Engine.Transform): Engine.Vector2
+---@field InverseScreenPoint fun(canvas: Engine.Canvas, screenPoint: Engine.Vector2, uiCamera: Engine.Camera?): Engine.Vector2
+---@field GetColliderSize fun(cam: Engine.Camera?, trans: Engine.Transform): Engine.Vector2
+---@field GetColliderCenter fun(cam: Engine.Camera?, trans: Engine.Transform): Engine.Vector2
 XFrameWork.XUIPointUtil = {}
-
----@class XFrameWork.XUIPolygonImage : Engine.UIImage
 
 ---@class XFrameWork.XUIPreAsset : Engine.Component
 ---@field matNameList string[]
 ---@field matList (Engine.Material?)[]
 ---@field pipelineAssetList (Engine.PipelineAsset?)[]
 ---@field Clear fun(self: XFrameWork.XUIPreAsset)
----@field AddMaterial fun(self: XFrameWork.XUIPreAsset, a: string, b: Engine.Material?)
----@field FindMaterial fun(self: XFrameWork.XUIPreAsset, a: string): Engine.Material?
+---@field AddMaterial fun(self: XFrameWork.XUIPreAsset, name: string, mat: Engine.Material?)
+---@field FindMaterial fun(self: XFrameWork.XUIPreAsset, name: string): Engine.Material?
 XFrameWork.XUIPreAsset = {}
-
----@class XFrameWork.XUIRectMaxSize : Engine.UIComponent
 
 ---@class XFrameWork.XUIScreenShot : Engine.Component
 ---@field mWXShareOK integer static
 ---@field mIOSDingYue integer static
 ---@field mShotCamera Engine.Camera?
 ---@field mIsShot boolean
----@field CaptureScreen fun(self: XFrameWork.XUIScreenShot, a: Engine.Rect, b: boolean, c: string, d: function?)
+---@field CaptureScreen fun(self: XFrameWork.XUIScreenShot, rect: Engine.Rect, bAlpha: boolean, shotFileName: string, luaCallFunc: function?)
 XFrameWork.XUIScreenShot = {}
 
 ---@class XFrameWork.XUIScrollBar : XFrameWork.XScrollbar
----@field OnPointerDown fun(self: XFrameWork.XUIScrollBar, a: Engine.PointerEvent)
+---@field OnPointerDown fun(self: XFrameWork.XUIScrollBar, event: Engine.PointerEvent)
 XFrameWork.XUIScrollBar = {}
 
 ---@class XFrameWork.XUIScrollItem : Engine.Component
 ---@field scrollRect XFrameWork.XUIScrollRect?
 ---@field IsValidScrollRect fun(self: XFrameWork.XUIScrollItem): boolean
----@field OnBeginDrag fun(self: XFrameWork.XUIScrollItem, a: Engine.PointerEvent)
----@field OnDrag fun(self: XFrameWork.XUIScrollItem, a: Engine.PointerEvent)
----@field OnEndDrag fun(self: XFrameWork.XUIScrollItem, a: Engine.PointerEvent)
----@field OnScroll fun(self: XFrameWork.XUIScrollItem, a: Engine.PointerEvent)
+---@field OnBeginDrag fun(self: XFrameWork.XUIScrollItem, event: Engine.PointerEvent)
+---@field OnDrag fun(self: XFrameWork.XUIScrollItem, event: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XFrameWork.XUIScrollItem, event: Engine.PointerEvent)
+---@field OnScroll fun(self: XFrameWork.XUIScrollItem, event: Engine.PointerEvent)
 XFrameWork.XUIScrollItem = {}
 
 ---@class XFrameWork.XUIScrollRect : XFrameWork.XScrollRect
@@ -3689,46 +3449,46 @@ XFrameWork.XUIScrollItem = {}
 ---@field dataPosTail integer
 ---@field disableHV boolean
 ---@field centerMode boolean
----@field Initialize fun(self: XFrameWork.XUIScrollRect, a: integer)
+---@field Initialize fun(self: XFrameWork.XUIScrollRect, poolSize: integer)
 ---@field CheckUpdateIsHorizontal fun(self: XFrameWork.XUIScrollRect)
 ---@field CheckUpdateHV fun(self: XFrameWork.XUIScrollRect)
 ---@field DoDisableHV fun(self: XFrameWork.XUIScrollRect)
 ---@field GetConstrainCount fun(self: XFrameWork.XUIScrollRect): integer
 ---@field IsValidContentAnchorPivot fun(self: XFrameWork.XUIScrollRect): boolean
----@field UpdateChildLayer fun(self: XFrameWork.XUIScrollRect, a: Engine.Transform, b: integer)
+---@field UpdateChildLayer fun(self: XFrameWork.XUIScrollRect, parent: Engine.Transform, layer: integer)
 ---@field GetPaddingSize fun(self: XFrameWork.XUIScrollRect): number
 ---@field GetSpacing fun(self: XFrameWork.XUIScrollRect): number
----@field GetItemByPos fun(self: XFrameWork.XUIScrollRect, a: integer): Engine.RectTransform?
----@field GetDataPosByItemName fun(self: XFrameWork.XUIScrollRect, a: string): integer
----@field GetDataPosOfFirstCol fun(self: XFrameWork.XUIScrollRect, a: integer, b: integer): integer
----@field GetDataPosOfLastCol fun(self: XFrameWork.XUIScrollRect, a: integer, b: integer): integer
----@field MakeNewItem fun(self: XFrameWork.XUIScrollRect, a: integer, b: XFrameWork.XUIScrollRect.FromHeadTail): Engine.RectTransform?
----@field DoDrawItem fun(self: XFrameWork.XUIScrollRect, a: Engine.RectTransform, b: integer, c: XFrameWork.XUIScrollRect.FromHeadTail, d: boolean)
----@field ReturnUnusedItem fun(self: XFrameWork.XUIScrollRect, a: Engine.RectTransform, b: integer)
----@field GetItemRange fun(self: XFrameWork.XUIScrollRect, a: Engine.RectTransform?, b: integer, c: boolean): number
+---@field GetItemByPos fun(self: XFrameWork.XUIScrollRect, dataPos: integer): Engine.RectTransform?
+---@field GetDataPosByItemName fun(self: XFrameWork.XUIScrollRect, name: string): integer
+---@field GetDataPosOfFirstCol fun(self: XFrameWork.XUIScrollRect, dataPos: integer, count: integer): integer
+---@field GetDataPosOfLastCol fun(self: XFrameWork.XUIScrollRect, dataPos: integer, count: integer): integer
+---@field MakeNewItem fun(self: XFrameWork.XUIScrollRect, dataPos: integer, fromHeadTail: XFrameWork.XUIScrollRect.FromHeadTail): Engine.RectTransform?
+---@field DoDrawItem fun(self: XFrameWork.XUIScrollRect, item: Engine.RectTransform, dataPos: integer, fromHeadTail: XFrameWork.XUIScrollRect.FromHeadTail, bReset: boolean)
+---@field ReturnUnusedItem fun(self: XFrameWork.XUIScrollRect, item: Engine.RectTransform, dataPos: integer)
+---@field GetItemRange fun(self: XFrameWork.XUIScrollRect, item: Engine.RectTransform?, dataPos: integer, bWithSpacing: boolean): number
 ---@field GetItemSpacing fun(self: XFrameWork.XUIScrollRect): number
----@field GetItemOffset fun(self: XFrameWork.XUIScrollRect, a: number): Engine.Vector2
----@field GetItemBounds fun(self: XFrameWork.XUIScrollRect, a: integer): Engine.Bounds
----@field IsItemInViewBounds fun(self: XFrameWork.XUIScrollRect, a: integer): boolean
+---@field GetItemOffset fun(self: XFrameWork.XUIScrollRect, range: number): Engine.Vector2
+---@field GetItemBounds fun(self: XFrameWork.XUIScrollRect, dataPos: integer): Engine.Bounds
+---@field IsItemInViewBounds fun(self: XFrameWork.XUIScrollRect, dataPos: integer): boolean
 ---@field InsertItemLineToTail fun(self: XFrameWork.XUIScrollRect): number
 ---@field InsertItemLineToHead fun(self: XFrameWork.XUIScrollRect): number
 ---@field RemoveItemLineFromHead fun(self: XFrameWork.XUIScrollRect): number
 ---@field RemoveItemLineFromTail fun(self: XFrameWork.XUIScrollRect): number
----@field UpdateItemOverflowRange fun(self: XFrameWork.XUIScrollRect, a: number)
----@field UpdateItems fun(self: XFrameWork.XUIScrollRect, a: Engine.Bounds, b: Engine.Bounds): boolean
----@field UpdateItemsV fun(self: XFrameWork.XUIScrollRect, a: Engine.Bounds, b: Engine.Bounds): boolean
----@field UpdateItemsH fun(self: XFrameWork.XUIScrollRect, a: Engine.Bounds, b: Engine.Bounds): boolean
+---@field UpdateItemOverflowRange fun(self: XFrameWork.XUIScrollRect, range: number)
+---@field UpdateItems fun(self: XFrameWork.XUIScrollRect, viewBounds: Engine.Bounds, contentBounds: Engine.Bounds): boolean
+---@field UpdateItemsV fun(self: XFrameWork.XUIScrollRect, viewBounds: Engine.Bounds, contentBounds: Engine.Bounds): boolean
+---@field UpdateItemsH fun(self: XFrameWork.XUIScrollRect, viewBounds: Engine.Bounds, contentBounds: Engine.Bounds): boolean
 ---@field GetElasticDragRange fun(self: XFrameWork.XUIScrollRect): number
----@field OnElasticLateUpdate fun(self: XFrameWork.XUIScrollRect, a: number): boolean
+---@field OnElasticLateUpdate fun(self: XFrameWork.XUIScrollRect, offset: number): boolean
 ---@field OnUpdateBounds fun(self: XFrameWork.XUIScrollRect): boolean
----@field DoRefreshToTarget fun(self: XFrameWork.XUIScrollRect, a: XFrameWork.XUIScrollRect.RefreshTo, b?: integer, c?: XFrameWork.XUIScrollRect.ScrollTo)
----@field DoScrollToTarget fun(self: XFrameWork.XUIScrollRect, a: XFrameWork.XUIScrollRect.ScrollTo, b?: integer)
+---@field DoRefreshToTarget fun(self: XFrameWork.XUIScrollRect, toMode: XFrameWork.XUIScrollRect.RefreshTo, toCustom?: integer, toScrollMode?: XFrameWork.XUIScrollRect.ScrollTo)
+---@field DoScrollToTarget fun(self: XFrameWork.XUIScrollRect, toMode: XFrameWork.XUIScrollRect.ScrollTo, toCustom?: integer)
 ---@field RefreshToTarget fun(self: XFrameWork.XUIScrollRect)
----@field SyncRefreshToTarget fun(self: XFrameWork.XUIScrollRect, a: XFrameWork.XUIScrollRect.RefreshTo, b: integer, c: XFrameWork.XUIScrollRect.ScrollTo)
----@field AsyncRefreshToTarget fun(self: XFrameWork.XUIScrollRect, a: XFrameWork.XUIScrollRect.RefreshTo, b: integer, c: XFrameWork.XUIScrollRect.ScrollTo): Engine.Task
+---@field SyncRefreshToTarget fun(self: XFrameWork.XUIScrollRect, toMode: XFrameWork.XUIScrollRect.RefreshTo, start: integer, toScrollMode: XFrameWork.XUIScrollRect.ScrollTo)
+---@field AsyncRefreshToTarget fun(self: XFrameWork.XUIScrollRect, toMode: XFrameWork.XUIScrollRect.RefreshTo, start: integer, toScrollMode: XFrameWork.XUIScrollRect.ScrollTo): Engine.Task
 ---@field ScrollToTarget fun(self: XFrameWork.XUIScrollRect)
----@field CoScrollToTarget fun(self: XFrameWork.XUIScrollRect, a: XFrameWork.XUIScrollRect.ScrollTo, b: integer): Engine.Task
----@field RefreshSimpleScroll fun(self: XFrameWork.XUIScrollRect, a: XFrameWork.XUIScrollRect.RefreshTo)
+---@field CoScrollToTarget fun(self: XFrameWork.XUIScrollRect, anchor: XFrameWork.XUIScrollRect.ScrollTo, target: integer): Engine.Task
+---@field RefreshSimpleScroll fun(self: XFrameWork.XUIScrollRect, toMode: XFrameWork.XUIScrollRect.RefreshTo)
 ---@field InitFormFirst fun(self: XFrameWork.XUIScrollRect)
 ---@field InitFromLast fun(self: XFrameWork.XUIScrollRect)
 ---@field DelayResetPos fun(self: XFrameWork.XUIScrollRect): Engine.Task
@@ -3737,24 +3497,24 @@ XFrameWork.XUIScrollItem = {}
 ---@field GetDataPosOnLastPageFirst fun(self: XFrameWork.XUIScrollRect): integer
 ---@field GetDataPosOnFirstPageFirst fun(self: XFrameWork.XUIScrollRect): integer
 ---@field ClearItemList fun(self: XFrameWork.XUIScrollRect)
----@field DrawItemByPos fun(self: XFrameWork.XUIScrollRect, a: integer)
+---@field DrawItemByPos fun(self: XFrameWork.XUIScrollRect, dataPos: integer)
 ---@field DrawItemAll fun(self: XFrameWork.XUIScrollRect)
----@field AddItemByDataPos fun(self: XFrameWork.XUIScrollRect, a: integer)
----@field RemoveItemByDataPos fun(self: XFrameWork.XUIScrollRect, a: integer)
----@field SetNormalizedPosition fun(self: XFrameWork.XUIScrollRect, a: number, b: integer)
----@field UpdateScrollbars fun(self: XFrameWork.XUIScrollRect, a: Engine.Vector2)
+---@field AddItemByDataPos fun(self: XFrameWork.XUIScrollRect, dataPos: integer)
+---@field RemoveItemByDataPos fun(self: XFrameWork.XUIScrollRect, dataPos: integer)
+---@field SetNormalizedPosition fun(self: XFrameWork.XUIScrollRect, value: number, axis: integer)
+---@field UpdateScrollbars fun(self: XFrameWork.XUIScrollRect, offset: Engine.Vector2)
 ---@field GetHorizontalNormalizedPosition fun(self: XFrameWork.XUIScrollRect): number
 ---@field GetVerticalNormalizedPosition fun(self: XFrameWork.XUIScrollRect): number
----@field GetItemBoundsCenterOffset fun(self: XFrameWork.XUIScrollRect, a: integer): number
+---@field GetItemBoundsCenterOffset fun(self: XFrameWork.XUIScrollRect, dataPos: integer): number
 ---@field GetDataPosOfCenterNearest fun(self: XFrameWork.XUIScrollRect): integer
 ---@field CenterMode_OnLateUpdate fun(self: XFrameWork.XUIScrollRect)
 ---@field CenterMode_OnEndDrag fun(self: XFrameWork.XUIScrollRect)
 ---@field TestMode fun(self: XFrameWork.XUIScrollRect)
 ---@field TestCreateTemplate fun(self: XFrameWork.XUIScrollRect)
----@field TestAddChildItem fun(self: XFrameWork.XUIScrollRect, a: Engine.Transform, b: integer): Engine.RectTransform?
----@field TestAddRectTransformAnchorTopLeft fun(self: XFrameWork.XUIScrollRect, a: Engine.SceneObject): Engine.RectTransform?
----@field TestAddRectTransformAnchorStretch fun(self: XFrameWork.XUIScrollRect, a: Engine.SceneObject): Engine.RectTransform?
----@field TestOnDrawItem fun(self: XFrameWork.XUIScrollRect, a: Engine.RectTransform, b: integer)
+---@field TestAddChildItem fun(self: XFrameWork.XUIScrollRect, parent: Engine.Transform, index: integer): Engine.RectTransform?
+---@field TestAddRectTransformAnchorTopLeft fun(self: XFrameWork.XUIScrollRect, object: Engine.SceneObject): Engine.RectTransform?
+---@field TestAddRectTransformAnchorStretch fun(self: XFrameWork.XUIScrollRect, object: Engine.SceneObject): Engine.RectTransform?
+---@field TestOnDrawItem fun(self: XFrameWork.XUIScrollRect, item: Engine.RectTransform, dataPos: integer)
 XFrameWork.XUIScrollRect = {}
 
 ---@class XFrameWork.XUIScrollRectForwardMover : Engine.Component
@@ -3764,7 +3524,7 @@ XFrameWork.XUIScrollRect = {}
 ---@field mFilterMinV number
 ---@field mVelocity Engine.Vector2
 ---@field mSmoothTime number
----@field MoveForwardIndex fun(self: XFrameWork.XUIScrollRectForwardMover, a: integer)
+---@field MoveForwardIndex fun(self: XFrameWork.XUIScrollRectForwardMover, index: integer)
 ---@field StopMove fun(self: XFrameWork.XUIScrollRectForwardMover)
 XFrameWork.XUIScrollRectForwardMover = {}
 
@@ -3774,12 +3534,10 @@ XFrameWork.XUIScrollRectForwardMover = {}
 ---@field mOnEndScroll (fun())?
 XFrameWork.XUIScrollVCheck = {}
 
----@class XFrameWork.XUISkewImage : Engine.UIImage
-
 ---@class XFrameWork.XUISlider : Engine.Component
 ---@field onValueChanged (fun(a: number))?
 ---@field OnCreate fun(self: XFrameWork.XUISlider)
----@field OnValueChanged fun(self: XFrameWork.XUISlider, a: number)
+---@field OnValueChanged fun(self: XFrameWork.XUISlider, value: number)
 XFrameWork.XUISlider = {}
 
 ---@class XFrameWork.XUISpriteRenderHeight : Engine.Component
@@ -3799,25 +3557,25 @@ XFrameWork.XUISubData = {}
 ---@field x_outlineWidth number
 ---@field OnPreRenderText (fun(a: Engine.TextInfo?))?
 ---@field GetScaleRatio fun(self: XFrameWork.XUIText): number
----@field SetOutlineColor fun(self: XFrameWork.XUIText, a: Engine.Color)
+---@field SetOutlineColor fun(self: XFrameWork.XUIText, color: Engine.Color)
 ---@field GetOutlineColor fun(self: XFrameWork.XUIText): Engine.Color
----@field SetGrayColor fun(self: XFrameWork.XUIText, a: boolean, b?: boolean)
+---@field SetGrayColor fun(self: XFrameWork.XUIText, bGray: boolean, bOutlineGray?: boolean)
 ---@field UpdateTextGray fun(self: XFrameWork.XUIText)
----@field SetOverflowMode fun(self: XFrameWork.XUIText, a: Engine.TextOverflow)
----@field SetUIText fun(self: XFrameWork.XUIText, a?: string, b?: boolean, c?: boolean): number
+---@field SetOverflowMode fun(self: XFrameWork.XUIText, mode: Engine.TextOverflow)
+---@field SetUIText fun(self: XFrameWork.XUIText, strText?: string, bForceRebuild?: boolean, bHorizontal?: boolean): number
 ---@field UpdateMeshPadding fun(self: XFrameWork.XUIText)
 XFrameWork.XUIText = {}
 
 ---@class XFrameWork.XUITextClick : Engine.Component
 ---@field OnCreate fun(self: XFrameWork.XUITextClick)
 ---@field Init fun(self: XFrameWork.XUITextClick)
----@field SetCamera fun(self: XFrameWork.XUITextClick, a: Engine.Camera?)
----@field SetCallBack fun(self: XFrameWork.XUITextClick, a: (fun())?)
+---@field SetCamera fun(self: XFrameWork.XUITextClick, camera: Engine.Camera?)
+---@field SetCallBack fun(self: XFrameWork.XUITextClick, callback: (fun())?)
 XFrameWork.XUITextClick = {}
 
 ---@class XFrameWork.XUIToggle : Engine.Toggle
 ---@field OnClickHandler (fun(a: Engine.SceneObject?, b: Engine.PointerEvent))?
----@field OnPointerClick fun(self: XFrameWork.XUIToggle, a: Engine.PointerEvent)
+---@field OnPointerClick fun(self: XFrameWork.XUIToggle, eventData: Engine.PointerEvent)
 XFrameWork.XUIToggle = {}
 
 ---@class XFrameWork.XUITouchEffect : Engine.Component
@@ -3831,22 +3589,22 @@ XFrameWork.XUIToggle = {}
 ---@field dragObject Engine.SceneObject?
 ---@field enableDrag boolean
 ---@field DoPlayTouchEffect fun()
----@field PlayTouchEffect fun(self: XFrameWork.XUITouchEffect, a: Engine.Vector3)
----@field ShowTouchEffect fun(self: XFrameWork.XUITouchEffect, a: boolean)
----@field StartDragEffect fun(self: XFrameWork.XUITouchEffect, a: Engine.Vector3)
----@field MoveDragEffect fun(self: XFrameWork.XUITouchEffect, a: Engine.Vector3)
+---@field PlayTouchEffect fun(self: XFrameWork.XUITouchEffect, position: Engine.Vector3)
+---@field ShowTouchEffect fun(self: XFrameWork.XUITouchEffect, show: boolean)
+---@field StartDragEffect fun(self: XFrameWork.XUITouchEffect, position: Engine.Vector3)
+---@field MoveDragEffect fun(self: XFrameWork.XUITouchEffect, position: Engine.Vector3)
 ---@field UpdateDragTrailList fun(self: XFrameWork.XUITouchEffect)
 ---@field ClearDragTail fun(self: XFrameWork.XUITouchEffect)
----@field CancelDragEffect fun(self: XFrameWork.XUITouchEffect, a: Engine.Vector3?)
+---@field CancelDragEffect fun(self: XFrameWork.XUITouchEffect, position: Engine.Vector3?)
 XFrameWork.XUITouchEffect = {}
 
 ---@class XFrameWork.XUITraceItem : Engine.Component
 ---@field traceScroll XFrameWork.XUITraceScroll?
 ---@field dataPos integer
 ---@field IsValidtraceScroll fun(self: XFrameWork.XUITraceItem): boolean
----@field OnBeginDrag fun(self: XFrameWork.XUITraceItem, a: Engine.PointerEvent)
----@field OnDrag fun(self: XFrameWork.XUITraceItem, a: Engine.PointerEvent)
----@field OnEndDrag fun(self: XFrameWork.XUITraceItem, a: Engine.PointerEvent)
+---@field OnBeginDrag fun(self: XFrameWork.XUITraceItem, event: Engine.PointerEvent)
+---@field OnDrag fun(self: XFrameWork.XUITraceItem, event: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XFrameWork.XUITraceItem, event: Engine.PointerEvent)
 XFrameWork.XUITraceItem = {}
 
 ---@class XFrameWork.XUITraceScroll : Engine.UIComponent
@@ -3866,18 +3624,18 @@ XFrameWork.XUITraceItem = {}
 ---@field velocityScale number
 ---@field ContentView XFrameWork.XUITraceView?
 ---@field BackgroundView XFrameWork.XUITraceView?
----@field OnInitializePotentialDrag fun(self: XFrameWork.XUITraceScroll, a: Engine.PointerEvent)
----@field OnBeginDrag fun(self: XFrameWork.XUITraceScroll, a: Engine.PointerEvent)
----@field OnEndDrag fun(self: XFrameWork.XUITraceScroll, a: Engine.PointerEvent)
----@field OnDrag fun(self: XFrameWork.XUITraceScroll, a: Engine.PointerEvent)
----@field EnsureInRectangle fun(self: XFrameWork.XUITraceScroll, a: Engine.Vector2): Engine.Vector2
----@field Rebuild fun(self: XFrameWork.XUITraceScroll, a: Engine.CanvasStage)
+---@field OnInitializePotentialDrag fun(self: XFrameWork.XUITraceScroll, event: Engine.PointerEvent)
+---@field OnBeginDrag fun(self: XFrameWork.XUITraceScroll, event: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XFrameWork.XUITraceScroll, event: Engine.PointerEvent)
+---@field OnDrag fun(self: XFrameWork.XUITraceScroll, event: Engine.PointerEvent)
+---@field EnsureInRectangle fun(self: XFrameWork.XUITraceScroll, position: Engine.Vector2): Engine.Vector2
+---@field Rebuild fun(self: XFrameWork.XUITraceScroll, stage: Engine.CanvasStage)
 ---@field LayoutComplete fun(self: XFrameWork.XUITraceScroll)
 ---@field GraphicUpdateComplete fun(self: XFrameWork.XUITraceScroll)
 ---@field StopMovement fun(self: XFrameWork.XUITraceScroll)
 ---@field CurrentPosition fun(self: XFrameWork.XUITraceScroll): Engine.Vector2
 ---@field RefreshToTarget fun(self: XFrameWork.XUITraceScroll)
----@field DoRefreshToTarget fun(self: XFrameWork.XUITraceScroll, a: integer, b: integer)
+---@field DoRefreshToTarget fun(self: XFrameWork.XUITraceScroll, mode: integer, custom: integer)
 ---@field GetConstrainCount fun(self: XFrameWork.XUITraceScroll): integer
 XFrameWork.XUITraceScroll = {}
 
@@ -3897,17 +3655,17 @@ XFrameWork.XUITraceScroll = {}
 ---@field DataCount integer
 ---@field IsViewValid fun(self: XFrameWork.XUITraceView): boolean
 ---@field UpdateView fun(self: XFrameWork.XUITraceView)
----@field SetItemPos fun(self: XFrameWork.XUITraceView, a: Engine.RectTransform, b: integer)
+---@field SetItemPos fun(self: XFrameWork.XUITraceView, item: Engine.RectTransform, index: integer)
 ---@field InsertLineFromTail fun(self: XFrameWork.XUITraceView): boolean
 ---@field RemoveLineFromTail fun(self: XFrameWork.XUITraceView): boolean
 ---@field InsertLineFromHead fun(self: XFrameWork.XUITraceView): boolean
 ---@field RemoveLineFromHead fun(self: XFrameWork.XUITraceView): boolean
 ---@field CalcVisibleItem fun(self: XFrameWork.XUITraceView): integer, integer
----@field GetItemViewPos fun(self: XFrameWork.XUITraceView, a: integer): Engine.Vector2
+---@field GetItemViewPos fun(self: XFrameWork.XUITraceView, index: integer): Engine.Vector2
 ---@field CalcLimitSize fun(self: XFrameWork.XUITraceView): Engine.Vector2
----@field GetItemByDataPos fun(self: XFrameWork.XUITraceView, a: integer): Engine.RectTransform?
+---@field GetItemByDataPos fun(self: XFrameWork.XUITraceView, index: integer): Engine.RectTransform?
 ---@field DrawAllItems fun(self: XFrameWork.XUITraceView)
----@field DrawItemByDataPos fun(self: XFrameWork.XUITraceView, a: integer)
+---@field DrawItemByDataPos fun(self: XFrameWork.XUITraceView, index: integer)
 XFrameWork.XUITraceView = {}
 
 ---@class XFrameWork.XUIVarData
@@ -3920,17 +3678,17 @@ XFrameWork.XUIVarData = {}
 ---@field isNativeSize boolean
 ---@field isColorReset boolean
 ---@field viewTextureName string
----@field LoadImageFromUrl fun(self: XFrameWork.XUIWebImage, a: string, b?: (fun())?, c?: boolean)
----@field LoadImageFromBase64 fun(self: XFrameWork.XUIWebImage, a: string)
----@field LoadImageFromBytes fun(self: XFrameWork.XUIWebImage, a: Engine.Bytes|string?)
----@field DoRequestReadBytes fun(self: XFrameWork.XUIWebImage, a: string): Engine.Task
----@field IsInAndroidApkPath fun(self: XFrameWork.XUIWebImage, a: string): boolean
+---@field LoadImageFromUrl fun(self: XFrameWork.XUIWebImage, path: string, onLoaded?: (fun())?, isRequest?: boolean)
+---@field LoadImageFromBase64 fun(self: XFrameWork.XUIWebImage, text: string)
+---@field LoadImageFromBytes fun(self: XFrameWork.XUIWebImage, bytes: Engine.Bytes|string?)
+---@field DoRequestReadBytes fun(self: XFrameWork.XUIWebImage, path: string): Engine.Task
+---@field IsInAndroidApkPath fun(self: XFrameWork.XUIWebImage, path: string): boolean
 ---@field IsVirtualStreamassetPath fun(self: XFrameWork.XUIWebImage): boolean
 XFrameWork.XUIWebImage = {}
 
 ---@class XFrameWork.XUIWndAnimationRoot : Engine.Component
 ---@field ctrlNodes (Engine.Transform?)[]
----@field SetNodesActive fun(self: XFrameWork.XUIWndAnimationRoot, a: boolean)
+---@field SetNodesActive fun(self: XFrameWork.XUIWndAnimationRoot, bActive: boolean)
 XFrameWork.XUIWndAnimationRoot = {}
 
 ---@class XFrameWork.XUManager : Engine.Component
@@ -3939,92 +3697,92 @@ XFrameWork.XUIWndAnimationRoot = {}
 ---@field StringListEmpty string[] static
 ---@field EmojiPatterns string[] static
 ---@field New fun(): XFrameWork.XUtility?
----@field NewGameObject fun(a: string, b: Engine.SceneObject?): Engine.SceneObject?
----@field NewGameObject fun(a: string, b: Engine.Transform): Engine.SceneObject?
----@field CloneGameObject fun(a: Engine.SceneObject?, b: Engine.SceneObject?): Engine.SceneObject?
----@field CloneGameObject fun(a: Engine.SceneObject?, b: Engine.Transform): Engine.SceneObject?
----@field Destroy fun(a: Engine.Object?)
----@field DestroyImmediate fun(a: Engine.Object?)
----@field DestroyAllChild fun(a: Engine.SceneObject, b: boolean)
----@field DestroyAllChildImmediate fun(a: Engine.SceneObject)
+---@field NewGameObject fun(name: string, parent: Engine.SceneObject?): Engine.SceneObject?
+---@field NewGameObject fun(name: string, parent: Engine.Transform): Engine.SceneObject?
+---@field CloneGameObject fun(goOrigin: Engine.SceneObject?, parent: Engine.SceneObject?): Engine.SceneObject?
+---@field CloneGameObject fun(origin: Engine.SceneObject?, parent: Engine.Transform): Engine.SceneObject?
+---@field Destroy fun(uo: Engine.Object?)
+---@field DestroyImmediate fun(go: Engine.Object?)
+---@field DestroyAllChild fun(go: Engine.SceneObject, bWithRoot: boolean)
+---@field DestroyAllChildImmediate fun(go: Engine.SceneObject)
 ---@field GetRealtimeSinceStartup fun(): number
 ---@field LogTimeBegin fun(): number
----@field LogTimeEnd fun(a: number, b?: string, c?: string)
+---@field LogTimeEnd fun(t1: number, msg?: string, title?: string)
 ---@field RandomTime fun(): string
 ---@field GetTime fun(): integer|string
 ---@field GetTimeSeconds fun(): number
----@field Random fun(a: integer, b: integer): integer
----@field Random fun(a: number, b: number): number
----@field InitRandom fun(a: integer)
+---@field Random fun(min: integer, max: integer): integer
+---@field Random fun(min: number, max: number): number
+---@field InitRandom fun(seed: integer)
 ---@field GetCryptRandomString fun(): string
----@field FormatBytesToString fun(a: integer|string): string
----@field FilterEmoji fun(a: string?, b: string?): string?
+---@field FormatBytesToString fun(byteSize: integer|string): string
+---@field FilterEmoji fun(text: string?, filter: string?): string?
 ---@field MakeKey32 fun(a: integer, b: integer): integer
----@field GetKey32First fun(a: integer): integer
----@field GetKey32Next fun(a: integer): integer
----@field GetKey32 fun(a: integer): integer, integer
+---@field GetKey32First fun(key: integer): integer
+---@field GetKey32Next fun(key: integer): integer
+---@field GetKey32 fun(key: integer): integer, integer
 ---@field MakeKey64 fun(a: integer, b: integer): integer|string
----@field GetKey64First fun(a: integer|string): integer
----@field GetKey64Next fun(a: integer|string): integer
----@field GetKey64 fun(a: integer|string): integer, integer
----@field IsInAndroidApkPath fun(a: string): boolean
+---@field GetKey64First fun(key: integer|string): integer
+---@field GetKey64Next fun(key: integer|string): integer
+---@field GetKey64 fun(key: integer|string): integer, integer
+---@field IsInAndroidApkPath fun(path: string): boolean
 ---@field IsVirtualStreamassetPath fun(): boolean
 ---@field IsChannelPublicEditor fun(): boolean
 ---@field ClearConsole fun()
 ---@field AssetDatabaseRefresh fun()
----@field Editor_GetSelectFiles fun(a: string?, b: boolean): string[]
----@field AsLuaByteBuffer fun(a: Engine.Bytes|string?): string
----@field Base64Encode fun(a: string): string
----@field Base64Decode fun(a: string): string
----@field XOREncode fun(a: string, b?: string): Engine.Bytes|string
----@field XORDecode fun(a: Engine.Bytes|string?, b?: string): string
----@field WriteFileWithEndocde fun(a: string, b: string, c: integer, d: string?): boolean
----@field ReadFileWithEndocde fun(a: string, b: integer, c: string?): boolean, string
----@field DecodeCryptKeyword fun(a: Engine.Bytes|string?, b: string?, c: boolean, d: boolean): boolean, string
----@field ReadCryptKeyWordFile fun(a: string, b: string?, c: boolean, d: boolean): boolean, string
----@field Sha256HMAC fun(a: string, b: string): string
----@field GetSha256Sign fun(a: string, b: string, c: string, d: string, e: integer, f: integer|string): string
----@field UDrawRay fun(a: Engine.Vector3, b: Engine.Vector3, c: Engine.Color, d?: number)
----@field UDrawLine fun(a: Engine.Vector3, b: Engine.Vector3, c: Engine.Color, d?: number)
----@field UDrawRectByPosHoldY fun(a: Engine.Vector3, b: number, c: Engine.Color, d?: number)
----@field UDrawRect fun(a: Engine.Vector3, b: Engine.Vector3, c: Engine.Vector3, d: Engine.Vector3, e: Engine.Color, f?: number)
----@field UDrawGrid fun(a: number, b: Engine.Vector3, c: Engine.Vector3, d: Engine.Vector3, e: Engine.Vector3, f: Engine.Color, g?: number)
----@field GizmosDrawWireSphere fun(a: Engine.Vector3, b: number, c: Engine.Color, d?: number)
----@field GizmosDrawWireCube fun(a: Engine.Vector3, b: Engine.Vector3, c: Engine.Color, d?: number)
----@field GizmosDrawRect fun(a: Engine.Vector3, b: Engine.Vector3, c: Engine.Vector3, d: Engine.Vector3, e: Engine.Color, f?: number)
+---@field Editor_GetSelectFiles fun(thePath: string?, bDepth: boolean): string[]
+---@field AsLuaByteBuffer fun(bytes: Engine.Bytes|string?): string
+---@field Base64Encode fun(content: string): string
+---@field Base64Decode fun(content: string): string
+---@field XOREncode fun(content: string, cryptKey?: string): Engine.Bytes|string
+---@field XORDecode fun(content: Engine.Bytes|string?, cryptKey?: string): string
+---@field WriteFileWithEndocde fun(filepath: string, content: string, encodeType: integer, cryptKey: string?): boolean
+---@field ReadFileWithEndocde fun(arg1: string, arg2: integer, arg3: string?): boolean, string
+---@field DecodeCryptKeyword fun(arg1: Engine.Bytes|string?, arg2: string?, arg3: boolean, arg4: boolean): boolean, string
+---@field ReadCryptKeyWordFile fun(arg1: string, arg2: string?, arg3: boolean, arg4: boolean): boolean, string
+---@field Sha256HMAC fun(key: string, content: string): string
+---@field GetSha256Sign fun(keyFormat: string, ak: string, sk: string, data: string, expiration: integer, timestamp: integer|string): string
+---@field UDrawRay fun(start: Engine.Vector3, dir: Engine.Vector3, color: Engine.Color, duration?: number)
+---@field UDrawLine fun(from: Engine.Vector3, to: Engine.Vector3, color: Engine.Color, seconds?: number)
+---@field UDrawRectByPosHoldY fun(vCenter: Engine.Vector3, rectRadius: number, color: Engine.Color, duration?: number)
+---@field UDrawRect fun(a: Engine.Vector3, b: Engine.Vector3, c: Engine.Vector3, d: Engine.Vector3, color: Engine.Color, duration?: number)
+---@field UDrawGrid fun(gridRadius: number, leftTop: Engine.Vector3, leftBottom: Engine.Vector3, rightTop: Engine.Vector3, rightBottom: Engine.Vector3, color: Engine.Color, duration?: number)
+---@field GizmosDrawWireSphere fun(center: Engine.Vector3, radius: number, color: Engine.Color, offsetY?: number)
+---@field GizmosDrawWireCube fun(center: Engine.Vector3, size: Engine.Vector3, color: Engine.Color, offsetY?: number)
+---@field GizmosDrawRect fun(a: Engine.Vector3, b: Engine.Vector3, c: Engine.Vector3, d: Engine.Vector3, color: Engine.Color, offsetY?: number)
 ---@field GizmosDrawLabel fun(...: any)
 ---@field GizmosDrawGrid fun(...: any)
 ---@field HierarchySelect fun(...: any)
----@field SetParticleStartColorByColor fun(a: Engine.ParticleSystem, b: Engine.Color)
----@field SetParticleObjColor fun(a: Engine.SceneObject?, b: Engine.Color)
----@field FindTimelineTransform fun(a: Engine.Transform): Engine.Transform?
----@field GetPlayableDirector fun(a: Engine.Transform): Engine.PlayableDirector?
----@field GetTimelineBindingKeys fun(a: Engine.Transform): string[]
----@field FindTimelineBindingObj fun(a: Engine.Transform, b: string): Engine.Transform?
----@field ReplaceTimelineBindingObj fun(a: Engine.Transform, b: string, c: Engine.Transform, d: boolean)
----@field SetTimelineBindingObjAnimatorEnable fun(a: Engine.Transform, b: string, c: boolean)
----@field RebuildTimeline fun(a: Engine.Transform, b: boolean)
----@field PauseTimeline fun(a: Engine.Transform, b: boolean)
----@field ResumeTimeline fun(a: Engine.Transform)
----@field SetTimlinePlaySpeed fun(a: Engine.Transform, b: number)
----@field IsAnimatorPlayingClip fun(a: Engine.Transform, b: string, c: integer): boolean
----@field IsAnimatorPlayingClip fun(a: Engine.Animator?, b: string, c: integer): boolean
----@field IsUITextureFormatETC fun(a: Engine.UIImage?): boolean
----@field CopyStrToSystemClipboard fun(a: string?): boolean
----@field GetFormationPos fun(a: Engine.Camera, b: Engine.Vector2): Engine.Vector3
----@field GetMapPos fun(a: Engine.Camera, b: Engine.Vector2): Engine.Vector3
----@field SetTestTransform fun(a: Engine.Transform)
+---@field SetParticleStartColorByColor fun(main: Engine.ParticleSystem, color: Engine.Color)
+---@field SetParticleObjColor fun(go: Engine.SceneObject?, color: Engine.Color)
+---@field FindTimelineTransform fun(parent: Engine.Transform): Engine.Transform?
+---@field GetPlayableDirector fun(timeline: Engine.Transform): Engine.PlayableDirector?
+---@field GetTimelineBindingKeys fun(timeline: Engine.Transform): string[]
+---@field FindTimelineBindingObj fun(timeline: Engine.Transform, key: string): Engine.Transform?
+---@field ReplaceTimelineBindingObj fun(timeline: Engine.Transform, key: string, trans: Engine.Transform, rebuildGraph: boolean)
+---@field SetTimelineBindingObjAnimatorEnable fun(timeline: Engine.Transform, key: string, enabled: boolean)
+---@field RebuildTimeline fun(timeline: Engine.Transform, keepCurrentTime: boolean)
+---@field PauseTimeline fun(timeline: Engine.Transform, resetToStart: boolean)
+---@field ResumeTimeline fun(timeline: Engine.Transform)
+---@field SetTimlinePlaySpeed fun(timeline: Engine.Transform, speed: number)
+---@field IsAnimatorPlayingClip fun(trans: Engine.Transform, aniName: string, layerIndex: integer): boolean
+---@field IsAnimatorPlayingClip fun(animator: Engine.Animator?, aniName: string, layerIndex: integer): boolean
+---@field IsUITextureFormatETC fun(uiImage: Engine.UIImage?): boolean
+---@field CopyStrToSystemClipboard fun(str: string?): boolean
+---@field GetFormationPos fun(cam: Engine.Camera, scrPos: Engine.Vector2): Engine.Vector3
+---@field GetMapPos fun(cam: Engine.Camera, scrPos: Engine.Vector2): Engine.Vector3
+---@field SetTestTransform fun(trans: Engine.Transform)
 XFrameWork.XUtility = {}
 
 ---@class XFrameWork.XWebManager : XFrameWork.XUManager
 ---@field Instance XFrameWork.XWebManager? static read-only
 ---@field WebLoader XFrameWork.XHttpWWW? static
 ---@field UpdateLoader XFrameWork.XHttpWWW? static
----@field HttpGetUrl fun(a: string, b: boolean, c: (fun(a: string, b: integer, c: string))?, d: string?, e: string?)
----@field HttpPostUrl fun(a: string, b: boolean, c: (fun(a: string, b: integer, c: string))?, d: string?, e: string?)
----@field HttpSignPost fun(a: string, b: string, c: XFrameWork.XHttpHeaderData?, d: (fun(a: string, b: integer, c: string))?)
----@field HttpDownFile fun(a: string, b: boolean, c: (fun(a: string, b: integer, c: string, d: number, e: Engine.Bytes|string?))?)
----@field UpdateDownStream fun(a: string, b: integer|string, c: integer|string, d: integer, e: (fun(a: string, b: integer, c: string, d: Engine.Bytes|string?))?)
+---@field HttpGetUrl fun(url: string, bFixTimestamp: boolean, onHttpGetUrl: (fun(a: string, b: integer, c: string))?, headers: string?, contentType: string?)
+---@field HttpPostUrl fun(url: string, bFixTimestamp: boolean, onHttpPostUrl: (fun(a: string, b: integer, c: string))?, headers: string?, contentType: string?)
+---@field HttpSignPost fun(url: string, content: string, headerData: XFrameWork.XHttpHeaderData?, onHttpPostUrl: (fun(a: string, b: integer, c: string))?)
+---@field HttpDownFile fun(fileUrl: string, bFixTimestamp: boolean, onHttpDownFile: (fun(a: string, b: integer, c: string, d: number, e: Engine.Bytes|string?))?)
+---@field UpdateDownStream fun(fileUrl: string, offset: integer|string, length: integer|string, timeout: integer, onHttpDownStream: (fun(a: string, b: integer, c: string, d: Engine.Bytes|string?))?)
 XFrameWork.XWebManager = {}
 
 ---@class XFrameWork.XWebRet
@@ -4046,41 +3804,41 @@ XFrameWork.XWebRet = {}
 ---@field raidus number
 ---@field posX integer
 ---@field posZ integer
----@field SetViewReq fun(self: XFrameWork.XWorldDebug, a: number, b: integer, c: integer)
+---@field SetViewReq fun(self: XFrameWork.XWorldDebug, radius: number, x: integer, z: integer)
 XFrameWork.XWorldDebug = {}
 
 ---@class XFrameWork.XWorldMover
 ---@field Ins XFrameWork.XWorldMover? static read-only
----@field CreateMoveTrans fun(self: XFrameWork.XWorldMover, a: Engine.Transform?, b: number, c: number, d: number)
----@field RemoveMoveTrans fun(self: XFrameWork.XWorldMover, a: integer)
+---@field CreateMoveTrans fun(self: XFrameWork.XWorldMover, trans: Engine.Transform?, endX: number, endZ: number, time: number)
+---@field RemoveMoveTrans fun(self: XFrameWork.XWorldMover, instId: integer)
 ---@field RemoveAllMover fun(self: XFrameWork.XWorldMover)
 XFrameWork.XWorldMover = {}
 
 ---@class XFrameWork.XWorldRegionItem : Engine.Component
----@field SetColor fun(self: XFrameWork.XWorldRegionItem, a: Engine.Color, b: integer)
+---@field SetColor fun(self: XFrameWork.XWorldRegionItem, color: Engine.Color, gridStyle: integer)
 XFrameWork.XWorldRegionItem = {}
 
 ---@class XFrameWork.XWorldTxtNumber : Engine.Component
 ---@field renders (Engine.SpriteRenderer?)[]
 ---@field sprites (Engine.Sprite?)[]
----@field SetNum fun(self: XFrameWork.XWorldTxtNumber, a: integer)
+---@field SetNum fun(self: XFrameWork.XWorldTxtNumber, num: integer)
 XFrameWork.XWorldTxtNumber = {}
 
 ---@class XFrameWork.XXml
 ---@field XML_VAL_FIELD_NAME string static
 ---@field XML_NAME_FIELD_SPLIT string static
 ---@field XML_NAME_FIELD_DEFAULT string static
----@field XmlOpen fun(a: string?, b: boolean): XFrameWork.XmlNode?
----@field XmlSave fun(a: XFrameWork.XmlNode, b: string, c: boolean)
----@field CreateElement fun(a: XFrameWork.XmlNode, b: XFrameWork.XmlNode, c: string): XFrameWork.XmlNode?
----@field XmlGetNodeList fun(a: XFrameWork.XmlNode, b: string): (XFrameWork.XmlNode?)[]
----@field XmlGetSingleNode fun(a: XFrameWork.XmlNode, b: string): XFrameWork.XmlNode?
----@field XmlNodeHasAttrib fun(a: XFrameWork.XmlNode, b: string): boolean
----@field XmlGetNodeAttribString fun(a: XFrameWork.XmlNode, b: string, c: string?): string?
----@field XmlGetNodeAttribInt fun(a: XFrameWork.XmlNode, b: string, c: integer): integer
----@field ReadXmlGroup fun(a: (XFrameWork.XXmlGroup?)[], b: XFrameWork.XmlNode, c: string, d: integer)
----@field ReadXmlMultiGroup fun(a: (XFrameWork.XXmlGroup?)[], b: XFrameWork.XmlNode, c: string, d: boolean)
----@field ReadMultiGroup fun(a: (XFrameWork.XXmlGroup?)[], b: XFrameWork.XmlNode, c: string, d: XFrameWork.XmlNode, e: boolean)
+---@field XmlOpen fun(xmlPath: string?, bXmlString: boolean): XFrameWork.XmlNode?
+---@field XmlSave fun(xml: XFrameWork.XmlNode, filePath: string, bBom: boolean)
+---@field CreateElement fun(xml: XFrameWork.XmlNode, parentNode: XFrameWork.XmlNode, name: string): XFrameWork.XmlNode?
+---@field XmlGetNodeList fun(xml: XFrameWork.XmlNode, xpath: string): (XFrameWork.XmlNode?)[]
+---@field XmlGetSingleNode fun(xml: XFrameWork.XmlNode, xpath: string): XFrameWork.XmlNode?
+---@field XmlNodeHasAttrib fun(node: XFrameWork.XmlNode, attrib: string): boolean
+---@field XmlGetNodeAttribString fun(node: XFrameWork.XmlNode, attrib: string, sDefault: string?): string?
+---@field XmlGetNodeAttribInt fun(node: XFrameWork.XmlNode, attrib: string, iDefault: integer): integer
+---@field ReadXmlGroup fun(groupList: (XFrameWork.XXmlGroup?)[], doc: XFrameWork.XmlNode, xpath: string, index: integer)
+---@field ReadXmlMultiGroup fun(groupList: (XFrameWork.XXmlGroup?)[], doc: XFrameWork.XmlNode, xpath: string, isForceChild: boolean)
+---@field ReadMultiGroup fun(groupList: (XFrameWork.XXmlGroup?)[], doc: XFrameWork.XmlNode, xpathParent: string, nodeParent: XFrameWork.XmlNode, isForceChild: boolean)
 XFrameWork.XXml = {}
 
 ---@class XFrameWork.XXmlGroup
@@ -4092,13 +3850,9 @@ XFrameWork.XXml = {}
 ---@field isDefault boolean read-only
 
 ---@class XFrameWork.XZlib
----@field XZlib_Compress fun(a: Engine.Bytes|string, b: integer): Engine.Bytes|string
----@field XZlib_Decompress fun(a: Engine.Bytes|string, b: integer): Engine.Bytes|string
+---@field XZlib_Compress fun(bytes: Engine.Bytes|string, method: integer): Engine.Bytes|string
+---@field XZlib_Decompress fun(bytes: Engine.Bytes|string, method: integer): Engine.Bytes|string
 XFrameWork.XZlib = {}
-
----@class XFrameWork.ZeltoTiming : Engine.Component
-
----@class XUIClipProxy : XFrameWork.ClipRelay
 
 ---@class XUIInputFieldBase : Engine.Selectable
 ---@field textViewport Engine.RectTransform?
@@ -4156,136 +3910,134 @@ XFrameWork.XZlib = {}
 ---@field preferredHeight number read-only
 ---@field flexibleHeight number read-only
 ---@field layoutPriority integer read-only
----@field SetTextWithoutNotify fun(self: XUIInputFieldBase, a: string?)
----@field DeactivateInputField fun(self: XUIInputFieldBase, a?: boolean)
----@field MoveTextEnd fun(self: XUIInputFieldBase, a: boolean)
----@field MoveTextStart fun(self: XUIInputFieldBase, a: boolean)
----@field MoveToEndOfLine fun(self: XUIInputFieldBase, a: boolean, b: boolean)
----@field MoveToStartOfLine fun(self: XUIInputFieldBase, a: boolean, b: boolean)
----@field OnBeginDrag fun(self: XUIInputFieldBase, a: Engine.PointerEvent)
----@field OnDrag fun(self: XUIInputFieldBase, a: Engine.PointerEvent)
----@field OnEndDrag fun(self: XUIInputFieldBase, a: Engine.PointerEvent)
----@field OnPointerDown fun(self: XUIInputFieldBase, a: Engine.PointerEvent)
----@field ProcessEvent fun(self: XUIInputFieldBase, a: Engine.KeyEvent)
----@field OnUpdateSelected fun(self: XUIInputFieldBase, a: Engine.EventData)
----@field OnScroll fun(self: XUIInputFieldBase, a: Engine.PointerEvent)
+---@field SetTextWithoutNotify fun(self: XUIInputFieldBase, text: string?)
+---@field DeactivateInputField fun(self: XUIInputFieldBase, clearSelection?: boolean)
+---@field MoveTextEnd fun(self: XUIInputFieldBase, shift: boolean)
+---@field MoveTextStart fun(self: XUIInputFieldBase, shift: boolean)
+---@field MoveToEndOfLine fun(self: XUIInputFieldBase, shift: boolean, ctrl: boolean)
+---@field MoveToStartOfLine fun(self: XUIInputFieldBase, shift: boolean, ctrl: boolean)
+---@field OnBeginDrag fun(self: XUIInputFieldBase, eventData: Engine.PointerEvent)
+---@field OnDrag fun(self: XUIInputFieldBase, eventData: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XUIInputFieldBase, eventData: Engine.PointerEvent)
+---@field OnPointerDown fun(self: XUIInputFieldBase, eventData: Engine.PointerEvent)
+---@field ProcessEvent fun(self: XUIInputFieldBase, e: Engine.KeyEvent)
+---@field OnUpdateSelected fun(self: XUIInputFieldBase, eventData: Engine.EventData)
+---@field OnScroll fun(self: XUIInputFieldBase, eventData: Engine.PointerEvent)
 ---@field ForceLabelUpdate fun(self: XUIInputFieldBase)
----@field Rebuild fun(self: XUIInputFieldBase, a: Engine.CanvasStage)
+---@field Rebuild fun(self: XUIInputFieldBase, update: Engine.CanvasStage)
 ---@field LayoutComplete fun(self: XUIInputFieldBase)
 ---@field GraphicUpdateComplete fun(self: XUIInputFieldBase)
 ---@field ActivateInputField fun(self: XUIInputFieldBase)
----@field OnSelect fun(self: XUIInputFieldBase, a: Engine.EventData)
----@field OnPointerClick fun(self: XUIInputFieldBase, a: Engine.PointerEvent)
+---@field OnSelect fun(self: XUIInputFieldBase, eventData: Engine.EventData)
+---@field OnPointerClick fun(self: XUIInputFieldBase, eventData: Engine.PointerEvent)
 ---@field ReleaseSelection fun(self: XUIInputFieldBase)
----@field OnDeselect fun(self: XUIInputFieldBase, a: Engine.EventData)
----@field OnSubmit fun(self: XUIInputFieldBase, a: Engine.EventData)
----@field SetGlobalPointSize fun(self: XUIInputFieldBase, a: number)
----@field SetGlobalFontAsset fun(self: XUIInputFieldBase, a: Engine.FontAsset?)
+---@field OnDeselect fun(self: XUIInputFieldBase, eventData: Engine.EventData)
+---@field OnSubmit fun(self: XUIInputFieldBase, eventData: Engine.EventData)
+---@field SetGlobalPointSize fun(self: XUIInputFieldBase, size: number)
+---@field SetGlobalFontAsset fun(self: XUIInputFieldBase, font: Engine.FontAsset?)
 ---@field OnControlClick fun(self: XUIInputFieldBase)
 ---@field CalculateLayoutInputHorizontal fun(self: XUIInputFieldBase)
 ---@field CalculateLayoutInputVertical fun(self: XUIInputFieldBase)
 XUIInputFieldBase = {}
 
 ---@class XUIInputFieldBase.InputValidator
----@field New fun(a: function?): XUIInputFieldBase.InputValidator?
+---@field New fun(rule: function?): XUIInputFieldBase.InputValidator?
 XUIInputFieldBase.InputValidator = {}
 
 ---@class XUIInputFieldBase.OnChangeEvent
 ---@field New fun(): XUIInputFieldBase.OnChangeEvent?
----@field Add fun(self: XUIInputFieldBase.OnChangeEvent, a: (fun(a: string))?)
----@field Remove fun(self: XUIInputFieldBase.OnChangeEvent, a: (fun(a: string))?): boolean
+---@field Add fun(self: XUIInputFieldBase.OnChangeEvent, v: (fun(a: string))?)
+---@field Remove fun(self: XUIInputFieldBase.OnChangeEvent, key: (fun(a: string))?): boolean
 ---@field Clear fun(self: XUIInputFieldBase.OnChangeEvent)
 XUIInputFieldBase.OnChangeEvent = {}
 
 ---@class XUIInputFieldBase.OnValidateInput
----@field New fun(a: (fun(a: string, b: integer, c: integer): integer)?): (fun(a: string, b: integer, c: integer): integer)?
+---@field New fun(function_: (fun(a: string, b: integer, c: integer): integer)?): (fun(a: string, b: integer, c: integer): integer)?
 XUIInputFieldBase.OnValidateInput = {}
 
 ---@class XUIInputFieldBase.SelectionEvent
 ---@field New fun(): XUIInputFieldBase.SelectionEvent?
----@field Add fun(self: XUIInputFieldBase.SelectionEvent, a: (fun(a: string))?)
----@field Remove fun(self: XUIInputFieldBase.SelectionEvent, a: (fun(a: string))?): boolean
+---@field Add fun(self: XUIInputFieldBase.SelectionEvent, v: (fun(a: string))?)
+---@field Remove fun(self: XUIInputFieldBase.SelectionEvent, key: (fun(a: string))?): boolean
 ---@field Clear fun(self: XUIInputFieldBase.SelectionEvent)
 XUIInputFieldBase.SelectionEvent = {}
 
 ---@class XUIInputFieldBase.SubmitEvent
 ---@field New fun(): XUIInputFieldBase.SubmitEvent?
----@field Add fun(self: XUIInputFieldBase.SubmitEvent, a: (fun(a: string))?)
----@field Remove fun(self: XUIInputFieldBase.SubmitEvent, a: (fun(a: string))?): boolean
+---@field Add fun(self: XUIInputFieldBase.SubmitEvent, v: (fun(a: string))?)
+---@field Remove fun(self: XUIInputFieldBase.SubmitEvent, key: (fun(a: string))?): boolean
 ---@field Clear fun(self: XUIInputFieldBase.SubmitEvent)
 XUIInputFieldBase.SubmitEvent = {}
 
 ---@class XUIInputFieldBase.TouchScreenKeyboardEvent
 ---@field New fun(): XUIInputFieldBase.TouchScreenKeyboardEvent?
----@field Add fun(self: XUIInputFieldBase.TouchScreenKeyboardEvent, a: (fun(a: Engine.SoftKeyboardStatus))?)
----@field Remove fun(self: XUIInputFieldBase.TouchScreenKeyboardEvent, a: (fun(a: Engine.SoftKeyboardStatus))?): boolean
+---@field Add fun(self: XUIInputFieldBase.TouchScreenKeyboardEvent, v: (fun(a: Engine.SoftKeyboardStatus))?)
+---@field Remove fun(self: XUIInputFieldBase.TouchScreenKeyboardEvent, key: (fun(a: Engine.SoftKeyboardStatus))?): boolean
 ---@field Clear fun(self: XUIInputFieldBase.TouchScreenKeyboardEvent)
 XUIInputFieldBase.TouchScreenKeyboardEvent = {}
 
----@class XUIMaskAgent : XFrameWork.ClipRelay
-
 ---@class ZeltoExtensions
----@field AddUniqueComponent fun(a: Engine.SceneObject, b: Engine.ClassOrName): Engine.Component?
----@field AddUniqueComponent fun(a: Engine.Component, b: Engine.ClassOrName): Engine.Component?
----@field GetComponentInPath fun(a: Engine.SceneObject, b: string, c: string): Engine.Component?
----@field GetComponentInPath fun(a: Engine.Component, b: string, c: string): Engine.Component?
----@field SetLayer fun(a: Engine.SceneObject, b: integer, c: boolean)
----@field GetTransformPath fun(a: Engine.Transform, b: Engine.Transform?): string
----@field FindByShortName fun(a: Engine.Transform, b: string): Engine.Transform?
----@field GetChildren fun(a: Engine.Transform, b: (Engine.Transform?)[])
----@field GetChildren fun(a: Engine.Transform, b: table<string, Engine.Transform?>, c: boolean)
----@field GetRoot fun(a: Engine.Transform?): Engine.Transform?
----@field PositionPolygonRelation fun(a: Engine.Vector3, b: Engine.Vector2[]): integer
----@field IsPositionInPolygon fun(a: Engine.Vector3, b: Engine.Vector2[]): boolean
----@field IsPositionInPolygon fun(a: Engine.Transform, b: Engine.Vector2[]): boolean
----@field IsPositionOnPolygon fun(a: Engine.Vector3, b: Engine.Vector2[]): boolean
----@field IsPositionOnPolygon fun(a: Engine.Transform, b: Engine.Vector2[]): boolean
----@field IsPositionInAnyQuad fun(a: Engine.Vector3, b: Engine.Vector2, c: Engine.Vector2, d: Engine.Vector2, e: Engine.Vector2): boolean
----@field IsPositionInAnyQuad fun(a: Engine.Transform, b: Engine.Vector2, c: Engine.Vector2, d: Engine.Vector2, e: Engine.Vector2): boolean
----@field IsPositionOnAnyQuad fun(a: Engine.Vector3, b: Engine.Vector2, c: Engine.Vector2, d: Engine.Vector2, e: Engine.Vector2): boolean
----@field IsPositionOnAnyQuad fun(a: Engine.Transform, b: Engine.Vector2, c: Engine.Vector2, d: Engine.Vector2, e: Engine.Vector2): boolean
----@field IsPositionInConvexQuad fun(a: Engine.Vector3, b: Engine.Vector2, c: Engine.Vector2, d: Engine.Vector2, e: Engine.Vector2): boolean
----@field IsPositionInConvexQuad fun(a: Engine.Transform, b: Engine.Vector2, c: Engine.Vector2, d: Engine.Vector2, e: Engine.Vector2): boolean
----@field IsPositionOnConvexQuad fun(a: Engine.Vector3, b: Engine.Vector2, c: Engine.Vector2, d: Engine.Vector2, e: Engine.Vector2): boolean
----@field IsPositionOnConvexQuad fun(a: Engine.Transform, b: Engine.Vector2, c: Engine.Vector2, d: Engine.Vector2, e: Engine.Vector2): boolean
----@field IsPositionInTriangle fun(a: Engine.Vector3, b: Engine.Vector2, c: Engine.Vector2, d: Engine.Vector2): boolean
----@field IsPositionInTriangle fun(a: Engine.Transform, b: Engine.Vector2, c: Engine.Vector2, d: Engine.Vector2): boolean
----@field IsPositionOnTriangle fun(a: Engine.Vector3, b: Engine.Vector2, c: Engine.Vector2, d: Engine.Vector2): boolean
----@field IsPositionOnTriangle fun(a: Engine.Transform, b: Engine.Vector2, c: Engine.Vector2, d: Engine.Vector2): boolean
----@field IsPositionInSector fun(a: Engine.Vector3, b: Engine.Vector3, c: Engine.Vector3, d: number, e: number): boolean
----@field IsPositionInSector fun(a: Engine.Transform, b: Engine.Vector3, c: Engine.Vector3, d: number, e: number): boolean
----@field IsPositionOnSector fun(a: Engine.Vector3, b: Engine.Vector3, c: Engine.Vector3, d: number, e: number): boolean
----@field IsPositionOnSector fun(a: Engine.Transform, b: Engine.Vector3, c: Engine.Vector3, d: number, e: number): boolean
----@field IsPositionInRectangle fun(a: Engine.Vector3, b: Engine.Vector3, c: Engine.Vector3, d: number, e: number): boolean
----@field IsPositionInRectangle fun(a: Engine.Transform, b: Engine.Vector3, c: Engine.Vector3, d: number, e: number): boolean
----@field IsPositionOnRectangle fun(a: Engine.Vector3, b: Engine.Vector3, c: Engine.Vector3, d: number, e: number): boolean
----@field IsPositionOnRectangle fun(a: Engine.Transform, b: Engine.Vector3, c: Engine.Vector3, d: number, e: number): boolean
----@field IsPositionInCapsule fun(a: Engine.Vector3, b: Engine.Vector3, c: Engine.Vector3, d: number, e: number): boolean
----@field IsPositionInCapsule fun(a: Engine.Transform, b: Engine.Vector3, c: Engine.Vector3, d: number, e: number): boolean
----@field IsPositionOnCapsule fun(a: Engine.Vector3, b: Engine.Vector3, c: Engine.Vector3, d: number, e: number): boolean
----@field IsPositionOnCapsule fun(a: Engine.Transform, b: Engine.Vector3, c: Engine.Vector3, d: number, e: number): boolean
----@field ResetWorld fun(a: Engine.Transform, b: boolean)
----@field ResetLocal fun(a: Engine.Transform, b: boolean)
----@field GetWorldPosition fun(a: Engine.Transform): number, number, number
----@field GetWorldQuaternion fun(a: Engine.Transform): number, number, number, number
----@field GetWorldEulerAngles fun(a: Engine.Transform): number, number, number
----@field GetWorldScale fun(a: Engine.Transform): number, number, number
----@field GetLocalPosition fun(a: Engine.Transform): number, number, number
----@field GetLocalQuaternion fun(a: Engine.Transform): number, number, number, number
----@field GetLocalEulerAngles fun(a: Engine.Transform): number, number, number
----@field GetLocalScale fun(a: Engine.Transform): number, number, number
----@field SetWorldPosition fun(a: Engine.Transform, b: number, c: number, d: number)
----@field SetWorldQuaternion fun(a: Engine.Transform, b: number, c: number, d: number, e: number)
----@field SetWorldEulerAngles fun(a: Engine.Transform, b: number, c: number, d: number)
----@field SetWorldScale fun(a: Engine.Transform, b: number, c: number, d: number)
----@field SetLocalPosition fun(a: Engine.Transform, b: number, c: number, d: number)
----@field SetLocalQuaternion fun(a: Engine.Transform, b: number, c: number, d: number, e: number)
----@field SetLocalEulerAngles fun(a: Engine.Transform, b: number, c: number, d: number)
----@field SetLocalScale fun(a: Engine.Transform, b: number, c: number, d: number)
----@field SetWorldPositionAndQuaternion fun(a: Engine.Transform, b: number, c: number, d: number, e: number, f: number, g: number, h: number)
----@field SetWorldPositionAndEulerAngles fun(a: Engine.Transform, b: number, c: number, d: number, e: number, f: number, g: number)
----@field SetLocalPositionAndQuaternion fun(a: Engine.Transform, b: number, c: number, d: number, e: number, f: number, g: number, h: number)
----@field SetLocalPositionAndEulerAngle fun(a: Engine.Transform, b: number, c: number, d: number, e: number, f: number, g: number)
+---@field AddUniqueComponent fun(object: Engine.SceneObject, type: Engine.ClassOrName): Engine.Component?
+---@field AddUniqueComponent fun(component: Engine.Component, type: Engine.ClassOrName): Engine.Component?
+---@field GetComponentInPath fun(object: Engine.SceneObject, path: string, typeFullName: string): Engine.Component?
+---@field GetComponentInPath fun(component: Engine.Component, path: string, typeFullName: string): Engine.Component?
+---@field SetLayer fun(object: Engine.SceneObject, layer: integer, isIncludeChildren: boolean)
+---@field GetTransformPath fun(transform: Engine.Transform, root: Engine.Transform?): string
+---@field FindByShortName fun(transform: Engine.Transform, shortName: string): Engine.Transform?
+---@field GetChildren fun(transform: Engine.Transform, children: (Engine.Transform?)[])
+---@field GetChildren fun(transform: Engine.Transform, nameToChildren: table<string, Engine.Transform?>, isShortName: boolean)
+---@field GetRoot fun(transform: Engine.Transform?): Engine.Transform?
+---@field PositionPolygonRelation fun(position: Engine.Vector3, polygon: Engine.Vector2[]): integer
+---@field IsPositionInPolygon fun(position: Engine.Vector3, polygon: Engine.Vector2[]): boolean
+---@field IsPositionInPolygon fun(transform: Engine.Transform, polygon: Engine.Vector2[]): boolean
+---@field IsPositionOnPolygon fun(position: Engine.Vector3, polygon: Engine.Vector2[]): boolean
+---@field IsPositionOnPolygon fun(transform: Engine.Transform, polygon: Engine.Vector2[]): boolean
+---@field IsPositionInAnyQuad fun(position: Engine.Vector3, v0: Engine.Vector2, v1: Engine.Vector2, v2: Engine.Vector2, v3: Engine.Vector2): boolean
+---@field IsPositionInAnyQuad fun(transform: Engine.Transform, v0: Engine.Vector2, v1: Engine.Vector2, v2: Engine.Vector2, v3: Engine.Vector2): boolean
+---@field IsPositionOnAnyQuad fun(position: Engine.Vector3, v0: Engine.Vector2, v1: Engine.Vector2, v2: Engine.Vector2, v3: Engine.Vector2): boolean
+---@field IsPositionOnAnyQuad fun(transform: Engine.Transform, v0: Engine.Vector2, v1: Engine.Vector2, v2: Engine.Vector2, v3: Engine.Vector2): boolean
+---@field IsPositionInConvexQuad fun(position: Engine.Vector3, v0: Engine.Vector2, v1: Engine.Vector2, v2: Engine.Vector2, v3: Engine.Vector2): boolean
+---@field IsPositionInConvexQuad fun(transform: Engine.Transform, v0: Engine.Vector2, v1: Engine.Vector2, v2: Engine.Vector2, v3: Engine.Vector2): boolean
+---@field IsPositionOnConvexQuad fun(position: Engine.Vector3, v0: Engine.Vector2, v1: Engine.Vector2, v2: Engine.Vector2, v3: Engine.Vector2): boolean
+---@field IsPositionOnConvexQuad fun(transform: Engine.Transform, v0: Engine.Vector2, v1: Engine.Vector2, v2: Engine.Vector2, v3: Engine.Vector2): boolean
+---@field IsPositionInTriangle fun(position: Engine.Vector3, v0: Engine.Vector2, v1: Engine.Vector2, v2: Engine.Vector2): boolean
+---@field IsPositionInTriangle fun(transform: Engine.Transform, v0: Engine.Vector2, v1: Engine.Vector2, v2: Engine.Vector2): boolean
+---@field IsPositionOnTriangle fun(position: Engine.Vector3, v0: Engine.Vector2, v1: Engine.Vector2, v2: Engine.Vector2): boolean
+---@field IsPositionOnTriangle fun(transform: Engine.Transform, v0: Engine.Vector2, v1: Engine.Vector2, v2: Engine.Vector2): boolean
+---@field IsPositionInSector fun(position: Engine.Vector3, center: Engine.Vector3, forward: Engine.Vector3, radius: number, angle: number): boolean
+---@field IsPositionInSector fun(transform: Engine.Transform, center: Engine.Vector3, forward: Engine.Vector3, radius: number, angle: number): boolean
+---@field IsPositionOnSector fun(position: Engine.Vector3, center: Engine.Vector3, forward: Engine.Vector3, radius: number, angle: number): boolean
+---@field IsPositionOnSector fun(transform: Engine.Transform, center: Engine.Vector3, forward: Engine.Vector3, radius: number, angle: number): boolean
+---@field IsPositionInRectangle fun(position: Engine.Vector3, center: Engine.Vector3, forward: Engine.Vector3, length: number, width: number): boolean
+---@field IsPositionInRectangle fun(transform: Engine.Transform, center: Engine.Vector3, forward: Engine.Vector3, length: number, width: number): boolean
+---@field IsPositionOnRectangle fun(position: Engine.Vector3, center: Engine.Vector3, forward: Engine.Vector3, length: number, width: number): boolean
+---@field IsPositionOnRectangle fun(transform: Engine.Transform, center: Engine.Vector3, forward: Engine.Vector3, length: number, width: number): boolean
+---@field IsPositionInCapsule fun(position: Engine.Vector3, center: Engine.Vector3, forward: Engine.Vector3, radius: number, length: number): boolean
+---@field IsPositionInCapsule fun(transform: Engine.Transform, center: Engine.Vector3, forward: Engine.Vector3, radius: number, length: number): boolean
+---@field IsPositionOnCapsule fun(position: Engine.Vector3, center: Engine.Vector3, forward: Engine.Vector3, radius: number, length: number): boolean
+---@field IsPositionOnCapsule fun(transform: Engine.Transform, center: Engine.Vector3, forward: Engine.Vector3, radius: number, length: number): boolean
+---@field ResetWorld fun(transform: Engine.Transform, isSetScale: boolean)
+---@field ResetLocal fun(transform: Engine.Transform, isSetScale: boolean)
+---@field GetWorldPosition fun(transform: Engine.Transform): number, number, number
+---@field GetWorldQuaternion fun(transform: Engine.Transform): number, number, number, number
+---@field GetWorldEulerAngles fun(transform: Engine.Transform): number, number, number
+---@field GetWorldScale fun(transform: Engine.Transform): number, number, number
+---@field GetLocalPosition fun(transform: Engine.Transform): number, number, number
+---@field GetLocalQuaternion fun(transform: Engine.Transform): number, number, number, number
+---@field GetLocalEulerAngles fun(transform: Engine.Transform): number, number, number
+---@field GetLocalScale fun(transform: Engine.Transform): number, number, number
+---@field SetWorldPosition fun(transform: Engine.Transform, x: number, y: number, z: number)
+---@field SetWorldQuaternion fun(transform: Engine.Transform, x: number, y: number, z: number, w: number)
+---@field SetWorldEulerAngles fun(transform: Engine.Transform, x: number, y: number, z: number)
+---@field SetWorldScale fun(transform: Engine.Transform, x: number, y: number, z: number)
+---@field SetLocalPosition fun(transform: Engine.Transform, x: number, y: number, z: number)
+---@field SetLocalQuaternion fun(transform: Engine.Transform, x: number, y: number, z: number, w: number)
+---@field SetLocalEulerAngles fun(transform: Engine.Transform, x: number, y: number, z: number)
+---@field SetLocalScale fun(transform: Engine.Transform, x: number, y: number, z: number)
+---@field SetWorldPositionAndQuaternion fun(transform: Engine.Transform, x: number, y: number, z: number, qx: number, qy: number, qz: number, qw: number)
+---@field SetWorldPositionAndEulerAngles fun(transform: Engine.Transform, x: number, y: number, z: number, ex: number, ey: number, ez: number)
+---@field SetLocalPositionAndQuaternion fun(transform: Engine.Transform, x: number, y: number, z: number, qx: number, qy: number, qz: number, qw: number)
+---@field SetLocalPositionAndEulerAngle fun(transform: Engine.Transform, x: number, y: number, z: number, ex: number, ey: number, ez: number)
 ZeltoExtensions = {}
 
 ---@enum Engine.Alignment

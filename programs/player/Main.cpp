@@ -16,11 +16,12 @@ Runs the packed game in the working directory.
   -frames N           quit after N frames
   -step SECONDS       make every frame last that long, and run them unpaced
   -capture FILE.png   save the last frame
+  -resolution W,H     the screen's size in pixels: on the desktop from the start, in the editor from
+                      the third frame
 
 On the desktop and in the editor, the debug manager also reads:
 
   -lng LANGUAGE       the system language that scripts are told, such as English
-  -resolution W,H     the window's size in pixels
   -update N           the automatic update setting
   -workpath FOLDER/   where the game writes
   -respath FOLDER/    read development bundles from there

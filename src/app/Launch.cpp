@@ -3,6 +3,7 @@
 #include "app/FirstScene.h"
 #include "app/Wiring.h"
 #include "core/config/XAppConst.h"
+#include "core/config/XAppVariant.h"
 #include "diagnostics/ZeltoLogFile.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/base/Files.h"
@@ -13,7 +14,9 @@
 #include "engine/base/ToText.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/host/Application.h"
+#include "engine/host/Screen.h"
 #include "engine/host/Window.h"
+#include "engine/http/Url.h"
 #include "engine/scene/Time.h"
 #include "shell/XMain.h"
 
@@ -57,7 +60,33 @@ constexpr Option kOptions[] = {
        options.capture = value;
        return !value.empty();
      }},
+    {"-resolution", "a width and a height in pixels, such as 1080,1920",
+     [](LaunchOptions& options, const std::string& value) {
+       const std::vector<std::string> parts = Split(value, ',');
+       if (parts.size() < 2) return false;
+       const std::optional<int> width = TryParseNumber<int>(parts[0]), height = TryParseNumber<int>(parts[1]);
+       if (!width || !height || *width < 1 || *height < 1) return false;
+       options.resolution = Vector2Int(*width, *height);
+       return true;
+     }},
 };
+
+// What the boot looked for and did not find, or "" when the game is there and failed for another reason. A
+// package's address is not looked into: the resource manager has said what it could not read there.
+std::string MissingGame() {
+  if (XAppVariant::ResMode() == XResMode::Res) {
+    const std::string bundle = XAppVariant::LocalBundlesRoot() + std::string(XAppConst::ResDirResName);
+    if (IsFile(bundle)) return "";
+    return Concat("There is no game here: the player looked for the bundle ", bundle,
+                  ". `tolvo-pack --bundles SOURCE OUT` makes a game's bundles in OUT/bundles/.");
+  }
+  if (XAppVariant::ResMode() != XResMode::Data) return "";
+  const std::string manifest = XAppVariant::AppDataPath() + std::string(XAppConst::DataJsonFullName);
+  if (IsLocalAddress(manifest) || IsFile(manifest)) return "";
+  return Concat(
+      "There is no game here: the player looked for ", manifest,
+      ". `tolvo-pack SOURCE OUT` packs a game into OUT/Streamingassets/data/; start the player in OUT.");
+}
 
 void OpenDevices() {
   AudioDevice::UseSpeakers();
@@ -82,12 +111,19 @@ int RunGame(const LaunchOptions& options) {
   PrepareBriefStacks();
   SetPlatform(options.platform);
   Time::SetStep(options.step);
+  // The debug manager asks for this size only two frames into the boot, too late for main.lua.
+  if (options.resolution && options.platform == Platform::Desktop)
+    Screen::SetResolution(options.resolution->x, options.resolution->y, false);
   Guarded(ZeltoLogFile::Init);
   if (!options.headless) OpenDevices();
 
   ConnectFolders();
   // Only a user who has a window can see the failure and close it.
-  if (options.frames || !Window::IsOpen()) XMain::plan.onBootFailed = [] { Application::Exit(EXIT_FAILURE); };
+  const bool endsOnFailure = options.frames || !Window::IsOpen();
+  XMain::plan.onBootFailed = [endsOnFailure] {
+    if (const std::string missing = MissingGame(); !missing.empty()) Log::Error(missing);
+    if (endsOnFailure) Application::Exit(EXIT_FAILURE);
+  };
   BuildFirstScene();
 
   Application::Run(options.frames);

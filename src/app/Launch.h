@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/host/Platform.h"
+#include "engine/math/Vector.h"
 
 namespace XFrameWork {
 
@@ -21,6 +22,8 @@ struct LaunchOptions {
   float step = 0;
   // Where the last frame is saved as PNG, or "".
   std::string capture;
+  // The screen's size in pixels, set before the boot on the desktop.
+  std::optional<Engine::Vector2Int> resolution;
 };
 
 // Boots the game in Folders::Root(), runs it to its end, and gives the process's exit code.

@@ -1,10 +1,14 @@
 #include "resources/XResourceFinder.h"
 
+#include <unordered_set>
+
 #include "engine/anim/PlayableAsset.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/VideoClip.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/base/Log.h"
 #include "engine/gfx/Material.h"
+#include "engine/scene/Frame.h"
 #include "engine/script/Class.h"
 #include "engine/text/FontAsset.h"
 #include "engine/text/TextSettings.h"
@@ -20,9 +24,23 @@ using Finder = XResourceFinder;
 using Text = Finder::Text;
 using ScriptFunction = Finder::ScriptFunction;
 
-Finder::Found Find(const ClassInfo& type, Text path, Text name, Text tag) {
+// What the synchronous finds have said they did not find, until the engine stops.
+std::unordered_set<std::string> gReported;
+
+const FrameHook kForgetReported(Phase::Release, [] { gReported.clear(); });
+
+// A synchronous find answers nil for what is not there, and says so once for each asset.
+Finder::Found Find(std::string_view operation, const ClassInfo& type, Text path, Text name, Text tag) {
   const auto manager = XResourceManager::Instance();
-  return manager ? manager->FindResource(type, path, name, tag) : nullptr;
+  if (!manager) return nullptr;
+  const Finder::Found found = manager->FindResource(type, path, name, tag);
+  if (found) return found;
+  const std::string bundle = XResourceUtil::FormatBundleNameByPath(path, name, true);
+  if (gReported.insert(Concat(operation, '|', bundle, '|', name)).second) {
+    Log::Warning(Concat(operation, " found nothing: no ", type.FullName(), " \"", name, "\" in the bundle ",
+                        bundle, ", which the path \"", path, "\" names"));
+  }
+  return nullptr;
 }
 
 void FindAsync(const ClassInfo& type, Text path, Text name, ScriptFunction func, ScriptFunction extra,
@@ -47,7 +65,7 @@ Finder::Found FindAtlasFirst(std::string_view operation, const ClassInfo& type, 
                              Text tag) {
   AtlasManager::Warn(TraceOf(operation, path, name, tag));
   const Finder::Found registered = FindRegistered(type, path, name);
-  return registered ? registered : Find(type, path, name, tag);
+  return registered ? registered : Find(operation, type, path, name, tag);
 }
 
 void FindAtlasFirstAsync(std::string_view operation, const ClassInfo& type, Text path, Text name,
@@ -64,51 +82,51 @@ void FindAtlasFirstAsync(std::string_view operation, const ClassInfo& type, Text
 }  // namespace
 
 Finder::Found Finder::Sync_FindTextAsset(Text path, Text name, Text tag) {
-  return Find(ClassOf<TextAsset>(), path, name, tag);
+  return Find(__func__, ClassOf<TextAsset>(), path, name, tag);
 }
 
 Finder::Found Finder::Sync_FindFontAsset(Text path, Text name, Text tag) {
-  return Find(ClassOf<FontAsset>(), path, name, tag);
+  return Find(__func__, ClassOf<FontAsset>(), path, name, tag);
 }
 
 Finder::Found Finder::Sync_FindTextSettings(Text path, Text name, Text tag) {
-  return Find(ClassOf<TextSettings>(), path, name, tag);
+  return Find(__func__, ClassOf<TextSettings>(), path, name, tag);
 }
 
 Finder::Found Finder::Sync_FindMaterial(Text path, Text name, Text tag) {
-  return Find(ClassOf<Material>(), path, name, tag);
+  return Find(__func__, ClassOf<Material>(), path, name, tag);
 }
 
 Finder::Found Finder::Sync_FindAudio(Text path, Text name, Text tag) {
-  return Find(ClassOf<AudioClip>(), path, name, tag);
+  return Find(__func__, ClassOf<AudioClip>(), path, name, tag);
 }
 
 Finder::Found Finder::Sync_FindVideo(Text path, Text name, Text tag) {
-  return Find(ClassOf<VideoClip>(), path, name, tag);
+  return Find(__func__, ClassOf<VideoClip>(), path, name, tag);
 }
 
 Finder::Found Finder::Sync_FindPrefab(Text path, Text name, Text tag) {
-  return Find(ClassOf<SceneObject>(), path, name, tag);
+  return Find(__func__, ClassOf<SceneObject>(), path, name, tag);
 }
 
 Finder::Found Finder::Sync_FindAsset(Text path, Text name, Text tag) {
-  return Find(ClassOf<Asset>(), path, name, tag);
+  return Find(__func__, ClassOf<Asset>(), path, name, tag);
 }
 
 Finder::Found Finder::Sync_FindTexture(Text path, Text name, Text tag) {
-  return Find(ClassOf<Texture>(), path, name, tag);
+  return Find(__func__, ClassOf<Texture>(), path, name, tag);
 }
 
 Finder::Found Finder::Sync_FindPlayableAsset(Text path, Text name, Text tag) {
-  return Find(ClassOf<PlayableAsset>(), path, name, tag);
+  return Find(__func__, ClassOf<PlayableAsset>(), path, name, tag);
 }
 
 Finder::Found Finder::Sync_FindShader(Text path, Text name, Text tag) {
-  return Find(ClassOf<Shader>(), path, name, tag);
+  return Find(__func__, ClassOf<Shader>(), path, name, tag);
 }
 
 Finder::Found Finder::Sync_FindSceneRes(Text path, Text name, Text tag) {
-  return Find(ClassOf<Object>(), path, name, tag);
+  return Find(__func__, ClassOf<Object>(), path, name, tag);
 }
 
 void Finder::Async_FindTextAsset(Text path, Text name, ScriptFunction func, ScriptFunction extra, Text tag,

@@ -113,6 +113,24 @@ TEST_F(Programs, TheFirstGameIsTheReadmesAndCountsTaps) {
   EXPECT_EQ(Run("tolvo-scripttest", "game -resolution 270,480"), 0) << output;
 }
 
+TEST_F(Programs, AScriptTestHasTheSystemsClockUnderAStepAndResumesBeforeTheLateUpdates) {
+  scratch.Write("game/lua/main.lua", R"(
+    local updates, lateUpdates = 0, 0
+    function UpdateBeat() updates = updates + 1 end
+    function LateUpdateBeat() lateUpdates = lateUpdates + 1 end
+    Test.Case("clocks", function()
+      local real, wall = Engine.Time.realtime, XFrameWork.XTime.GetMilliTimestamp()
+      Test.WaitFrames(3)
+      Test.Equal(Engine.Time.realtime - real, 180)
+      assert(XFrameWork.XTime.GetMilliTimestamp() - wall < 180000, "the system's clock followed the steps")
+    end)
+    Test.Case("where a case resumes", function()
+      Test.WaitFrames(1)
+      Test.Equal(lateUpdates, updates - 1)
+    end))");
+  EXPECT_EQ(Run("tolvo-scripttest", "game -step 60"), 0) << output;
+}
+
 TEST_F(Programs, TheSampleGamesMapAnswersTapsPansAndZooms) {
   MakeSample(R"(
     local World = require "Features.World"
@@ -239,9 +257,16 @@ TEST_F(Programs, TheSampleGamesFogLiftsAroundTheTownsThatTheViewReachesAndItsNig
 }
 
 TEST_F(Programs, ThePlayerFailsWithoutAGameAndNamesABadOption) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"-headless 1", "BootUpGame Failed"}, {"-frames 0", "-frames"},   {"-step fast", "\"fast\""},
-      {"-platform amiga", "\"amiga\""},     {"-headless", "-headless"},
+  const std::pair<std::string, std::string> cases[] = {
+      {"-headless 1", "BootUpGame Failed.\n"},
+      {"-headless 1",
+       "looked for " + scratch.Path("Streamingassets/data/data.json") + ". `tolvo-pack SOURCE OUT`"},
+      {"-headless 1 -respath none/", "looked for the bundle none/res. `tolvo-pack --bundles SOURCE OUT`"},
+      {"-frames 0", "-frames"},
+      {"-step fast", "\"fast\""},
+      {"-platform amiga", "\"amiga\""},
+      {"-headless", "-headless"},
+      {"-resolution 1080", "such as 1080,1920, got \"1080\""},
   };
   for (const auto& [arguments, complaint] : cases) {
     EXPECT_EQ(Run("tolvo-player", arguments), 1) << arguments;
@@ -266,3 +291,33 @@ TEST_F(Programs, AScriptTestFailsForEveryKindOfProblem) {
 }
 
 }  // namespace
+
+TEST_F(Programs, TheReferenceNamesParametersAsTheSourcesDeclareThemAndLeavesOutWhatScriptsCannotReach) {
+  EXPECT_EQ(Run("tolvo-reference", ""), 1);
+  EXPECT_THAT(output, HasSubstr("there is no src/ here"));
+
+  // The names come from the sources in the working folder: two descriptions as they are, and a header of
+  // our own that declares what one of them binds.
+  const auto source = [](const char* file) {
+    return std::string(AsText(ReadFile(Testing::SourcePath(file).string())));
+  };
+  scratch.Write("src/core/util/XTime.cpp", source("src/core/util/XTime.cpp"));
+  scratch.Write("src/engine/script/BasicTypes.cpp", source("src/engine/script/BasicTypes.cpp"));
+  scratch.Write("src/engine/math/Vector.h", R"(
+    Quaternion AngleAxis(float turn,
+                         Vector3 pivot = {0, 1, 0});  // AngleAxis(a, b)
+    Quaternion FromEuler(Vector3);)");
+  ASSERT_EQ(Run("tolvo-reference", ""), 0) << output;
+  EXPECT_THAT(output,
+              HasSubstr("---@field TimestampFormatLocal fun(timestamp: integer, format: string): string\n"));
+  EXPECT_THAT(output, HasSubstr("---@field Euler fun(x: number, y: number, z: number): Engine.Quaternion\n"));
+  EXPECT_THAT(output,
+              HasSubstr("---@field AngleAxis fun(turn: number, pivot: Engine.Vector3): Engine.Quaternion\n"));
+  // Where the sources give no name: after the class, or else by the place.
+  EXPECT_THAT(output, HasSubstr("---@field Euler fun(vector3: Engine.Vector3): Engine.Quaternion\n"));
+  EXPECT_THAT(output, HasSubstr("---@field Float45dot fun(arg1: number, arg2: integer): number\n"));
+  // A class with no table, no members and no member that names it is out of the scripts' reach.
+  EXPECT_THAT(output, HasSubstr("---@class XFrameWork.XTime\n"));
+  EXPECT_THAT(output, Not(HasSubstr("anonymous namespace")));
+  EXPECT_THAT(output, Not(HasSubstr("---@class XApp.DebugCity :")));
+}

@@ -214,7 +214,10 @@ TEST_F(GPUInst, RequestsShareOneLoadAndEachIsAnsweredOnce) {
 
   EXPECT_EQ(Eval("heard = '' B.RegRender(-1, Hear) B.RegRender(1, Hear) Answer() return heard"),
             "false4294967295;false1;");
-  EXPECT_THAT(TakeErrors(), ElementsAre("unvaliable renderId [4294967295]", "LoadConfig load faild"));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("unvaliable renderId [4294967295]", "LoadConfig load faild",
+                          "The configuration of render 1 is missing: App.ResUtil.Async_LoadAsset "
+                          "found no asset Rocks at Data/GPUInst/Rocks.asset"));
   for (int attempt = 0; attempt < 2; ++attempt)
     EXPECT_THAT(ErrorOf("B.RegRender(2, Hear)"), HasSubstr("render [2] config not found"));
   EXPECT_EQ(Eval("heard = '' assets.Rocks = assets.Atlas B.RegRender(1, Hear) Answer() return heard"),
@@ -288,7 +291,10 @@ TEST_F(GPUInst, LivesByItsReferencesAndIgnoresAnswersForAnEarlierManager) {
   Eval("assets.GPUInstSetting = nil");
   XGPUInstManager::Init([&] { ready += "d"; });
   EXPECT_EQ(ready, "abac");
-  EXPECT_THAT(TakeErrors(), ElementsAre("GPUInstSetting load faild"));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("GPUInstSetting load faild",
+                          "The GPU-instancing setting is missing: App.ResUtil.Async_LoadAsset found no "
+                          "asset GPUInstSetting at Data/GPUInst/GPUInstSetting.asset"));
 }
 
 TEST_F(GPUInst, ARequestThatARebootCutOffIsLoadedAgain) {

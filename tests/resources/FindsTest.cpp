@@ -51,6 +51,22 @@ TEST_F(Finds, ABundleThatIsNotThereGivesNothingButStaysCounted) {
   EXPECT_NE(ErrorOf("Finder.Sync_FindTextAsset('', 'One')"), "");
 }
 
+TEST_F(Finds, ASynchronousFindOfWhatIsNotThereSaysOnceWhatItLookedForAndWhere) {
+  Start();
+  EXPECT_EQ(Eval("local answers = {} for round = 1, 2 do "
+                 "answers[#answers + 1] = tostring(Finder.Sync_FindPrefab('Units', 'Nobody')) "
+                 "answers[#answers + 1] = tostring(Finder.Sync_FindTexture('Lost/Maps', 'North.png')) end "
+                 "return table.concat(answers, ' '), Finder.Sync_FindTextAsset('Notes', 'One') ~= nil"),
+            "nil nil nil nil true");
+  std::vector<std::string> lines = TakeLines(LogType::Warning);
+  std::erase_if(lines, [](const std::string& line) { return !line.starts_with("Sync_"); });
+  EXPECT_THAT(lines,
+              ElementsAre("Sync_FindPrefab found nothing: no Engine.SceneObject \"Nobody\" in the bundle "
+                          "units.jet, which the path \"Units\" names",
+                          "Sync_FindTexture found nothing: no Engine.Texture \"North.png\" in the bundle "
+                          "lost_maps.jet, which the path \"Lost/Maps\" names"));
+}
+
 TEST_F(Finds, RequestsJoinOneLoadAndEachIsAnsweredByItsOwnType) {
   Start();
   Eval(R"(Finder.Async_FindScenePreload('Notes', '', heard)

@@ -79,6 +79,9 @@ TEST_F(MapEntities, AResourceStaysLoadedUntilItsLastUserHandsItBack) {
   // The first user's load fails, which leaves it no reference to hand back.
   Add(1, Town);
   std::exchange(loader.pending, {}).at(0).answer(nullptr);
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("The map's res[12], Art/Town.prefab, was not found: "
+                          "App.ResUtil.Async_LoadAnyPrefab(\"Art\", \"Town\") answered no asset"));
   Add(2, Town);
   Add(3, Town);
   Settle();
@@ -91,6 +94,24 @@ TEST_F(MapEntities, AResourceStaysLoadedUntilItsLastUserHandsItBack) {
   EXPECT_FALSE(IsLoaded(Town));
   Settle();
   EXPECT_FALSE(town);
+}
+
+TEST_F(MapEntities, ATextureOrSpriteThatIsNotFoundIsToldOnceWithWhereItWasAskedFor) {
+  LoadEmpty();
+  loader.assets["Rock.png"] = loader.assets["Road"] = nullptr;
+  for (int round = 0; round < 2; ++round) {
+    Add(1, Rock);
+    Add(2, Road);
+    Settle();
+    EXPECT_EQ(TextureOf(1, "_MainTex"), "");
+    Remove(1);
+    Remove(2);
+  }
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("The map's res[6], Art/Rock.png, was not found: "
+                          "App.ResUtil.Async_FindTexture(\"Art\", \"Rock.png\") answered no asset",
+                          "The map's res[8], Art/Road.png, was not found: "
+                          "App.ResUtil.Async_LoadUISprite(\"Road\") answered no asset"));
 }
 
 TEST_F(MapEntities, ALoadThatIsParkedTakesRequestsAndHandBacksAsARunningOneDoes) {

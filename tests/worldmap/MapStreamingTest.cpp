@@ -186,6 +186,23 @@ TEST_F(MapTest, TheForegroundWaitsForTheFirstResourcesAndTheCallbackForTheBitmap
   EXPECT_EQ(loads, 2);
 }
 
+TEST_F(MapTest, AMapMadeAfterExitWithoutSetRunSaysOnceThatItWaitsForIt) {
+  Load();
+  controller->Exit();
+  controller->SetInitPos(ToScene({20, 20}));
+  Settle();
+  Settle();
+  EXPECT_EQ(loads, 1);
+  std::vector<std::string> lines = TakeLines(Engine::LogType::Warning);
+  std::erase_if(lines, [](const std::string& line) { return !line.starts_with("The map "); });
+  EXPECT_THAT(lines, ElementsAre(testing::StartsWith("The map Data/Map/M/ of ")));
+  EXPECT_THAT(lines, ElementsAre(testing::EndsWith("it waits for SetRun(true)")));
+
+  controller->SetRun(true);
+  Settle();
+  EXPECT_EQ(loads, 2);
+}
+
 TEST_F(MapTest, ScriptsHearOfTheLoadAndOfEachThemeThatTheViewEnters) {
   Expose("controller", controller);
   Eval(R"(

@@ -223,15 +223,20 @@ class Members : public MembersBase {
   // A member function, a static or free function, or `[](T& self, ...) {...}`. Repeating a name adds an
   // overload. A name such as "__call", "__len" or "__tostring" is the instances' metamethod.
   template <auto F>
-  void Method(std::string_view name, DefaultValues defaults = {}) {
-    AddFunction(mInfo, name, Script::OverloadOf<T, F>(), std::move(defaults));
+  void Method(std::string_view name, DefaultValues defaults = {},
+              std::source_location at = std::source_location::current()) {
+    ScriptOverload overload = Script::OverloadOf<T, F>();
+    overload.declaredAt = at;
+    AddFunction(mInfo, name, std::move(overload), std::move(defaults));
   }
 
   // A static function that is also a method of the class that its first parameter, a reference, names.
   template <auto F>
-  void Extension(std::string_view name, DefaultValues defaults = {}) {
+  void Extension(std::string_view name, DefaultValues defaults = {},
+                 std::source_location at = std::source_location::current()) {
     using Target = typename decltype(Script::SignatureOf<T>(F))::First;
     ScriptOverload overload = Script::OverloadOf<T, F>();
+    overload.declaredAt = at;
     AddFunction(mInfo, name, overload, defaults);
     overload.hasSelf = true;
     AddFunction(ClassUnderConstruction(typeid(Target)), name, overload, std::move(defaults));
@@ -239,8 +244,8 @@ class Members : public MembersBase {
 
   // `New`, for a plain class.
   template <class... Args>
-  void Constructor(DefaultValues defaults = {}) {
-    Method<&Script::Construct<T, Args...>>("New", std::move(defaults));
+  void Constructor(DefaultValues defaults = {}, std::source_location at = std::source_location::current()) {
+    Method<&Script::Construct<T, Args...>>("New", std::move(defaults), at);
   }
 
   // Static when the getter takes nothing. Scripted only: what must be stored too is also a `Stored` field.

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <source_location>
 #include <span>
 
 #include "engine/reflect/ClassInfo.h"
@@ -29,6 +30,8 @@ struct ScriptOverload {
   bool isVariadic = false;
   // Of the last parameters; each pushes its value.
   std::vector<std::function<void(lua_State*)>> defaults;
+  // The call in the description that added it; the reference's generator reads the parameters' names there.
+  std::source_location declaredAt;
 };
 
 struct ScriptFunction {

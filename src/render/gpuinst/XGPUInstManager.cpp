@@ -52,6 +52,16 @@ void XGPUInstManager::OnDestroy() {
   mInitCallback = nullptr;
 }
 
+namespace {
+
+// The line after a load's own error, which names neither the request nor the asset.
+void NoteMissing(std::string_view wanted, const std::string& path) {
+  XLog::LogError(fmt::format("{0} is missing: App.ResUtil.Async_LoadAsset found no asset {1} at {2}", wanted,
+                             PathText::Title(path), path));
+}
+
+}  // namespace
+
 void XGPUInstManager::Load(const std::string& path, Answer answer) {
   const auto ifStillWanted = [self = Handle(this), answer](const Handle<Object>& asset, const std::string&) {
     if (self && self == _instance) answer(asset);
@@ -61,7 +71,10 @@ void XGPUInstManager::Load(const std::string& path, Answer answer) {
 
 void XGPUInstManager::OnSettingLoaded(const Handle<Object>& asset) {
   const std::optional<Event<>> waiting = std::exchange(mAwaitingSetting, std::nullopt);
-  if (!asset) XLog::LogError("GPUInstSetting load faild");
+  if (!asset) {
+    XLog::LogError("GPUInstSetting load faild");
+    NoteMissing("The GPU-instancing setting", XGPUInstDefine::AssetPath(XGPUInstDefine::RENDER_SETTING_NAME));
+  }
   mGPUInstSetting = asset.As<XGPUInstSetting>();
   if (!mGPUInstSetting || !waiting) return;
   mPause = false;
@@ -83,11 +96,17 @@ void XGPUInstManager::InitGPUInst(uint32_t renderId, RenderCallback callback) {
   const bool isLoading = waiting.Count() > 0;
   waiting.Add(callback ? callback : [](bool, uint32_t) {});
   if (isLoading) return;
-  Load(*path, [this, renderId](const Handle<Object>& asset) { OnConfigLoaded(renderId, asset); });
+  Load(*path, [this, renderId, file = *path](const Handle<Object>& asset) {
+    OnConfigLoaded(renderId, file, asset);
+  });
 }
 
-void XGPUInstManager::OnConfigLoaded(uint32_t renderId, const Handle<Object>& asset) {
-  if (!asset) XLog::LogError("LoadConfig load faild");
+void XGPUInstManager::OnConfigLoaded(uint32_t renderId, const std::string& path,
+                                     const Handle<Object>& asset) {
+  if (!asset) {
+    XLog::LogError("LoadConfig load faild");
+    NoteMissing(fmt::format("The configuration of render {0}", renderId), path);
+  }
   const Handle<XGPUInstConfig> config = asset.As<XGPUInstConfig>();
   if (config && !GetGPUInst(renderId)) Guarded([&] { BuildGroup(renderId, config); });
   // Taken out first, so that a callback can ask again.

@@ -53,7 +53,8 @@ class XGPUInstManager final : public Engine::Component {
   // The answer is dropped when this is no longer the live manager.
   void Load(const std::string& path, Answer answer);
   void OnSettingLoaded(const Engine::Handle<Engine::Object>& asset);
-  void OnConfigLoaded(uint32_t renderId, const Engine::Handle<Engine::Object>& asset);
+  void OnConfigLoaded(uint32_t renderId, const std::string& path,
+                      const Engine::Handle<Engine::Object>& asset);
   void BuildGroup(uint32_t renderId, const Engine::Handle<XGPUInstConfig>& config);
 
   static inline Engine::Handle<XGPUInstManager> _instance;

@@ -40,6 +40,26 @@ void ResLoader::Request(const ResDataPtr& resData) {
       Engine::Concat("res[", resData->ResId, "] has the unknown ResType ", resData->ResType));
 }
 
+// With the arguments that Request gives the loader; "" for a kind that has none.
+std::string ResLoader::RequestText(const XSuperMapResData& resData) {
+  using enum XSuperMapResType;
+  const std::string& path = resData.Path;
+  const std::string_view folder = PathText::Folder(path), file = PathText::FileName(path),
+                         title = PathText::Title(path);
+  const auto call = [](std::string_view loader, std::string_view first, std::string_view second) {
+    return fmt::format("App.ResUtil.{0}(\"{1}\", \"{2}\")", loader, first, second);
+  };
+  switch (resData.ResType) {
+    case Sprite:
+    case SingleSprite: return fmt::format("App.ResUtil.Async_LoadUISprite(\"{0}\")", title);
+    case Prefab: return call("Async_LoadAnyPrefab", folder, title);
+    case SinglePrefab: return call("Async_LoadAnyPrefab", path, title);
+    case Texture: return call("Async_FindTexture", folder, file);
+    case SingleTexture: return call("Async_FindTexture", path, file);
+  }
+  return "";
+}
+
 void ResLoader::OnLoadFinish(const ResDataPtr& resData, const Handle<Engine::Object>& asset) {
   // A request that has failed may still be answered, when the loader serves another resource.
   if (State != LoaderState::Running || resData != MapRes->resData) return;

@@ -37,6 +37,9 @@ class ResLoader : public std::enable_shared_from_this<ResLoader> {
   void Unload(const ResCallback& callback);
   // Answers every request, in their order, and goes idle.
   void Brocast(const ResDataPtr& resData, const Handle<Engine::Object>& asset);
+  // The scripts' loader that a resource is asked of, with its arguments, as a line of a log shows it; "" for
+  // a kind of resource that no loader takes.
+  static std::string RequestText(const XSuperMapResData& resData);
 
   std::shared_ptr<MapResRef> MapRes;
   LoaderState State = LoaderState::Idle;

@@ -96,6 +96,12 @@ void XSuperMapResMgr::FinishLoader(const Loader& loader) {
   const ResDataPtr resData = ref->resData;
   const Handle<Engine::Object> asset = ref->refNum > 0 ? ref->asset : nullptr;
   mRunningDict.erase(resData->ResId);
+  // A kind that no loader takes has said so already.
+  const std::string request = ResLoader::RequestText(*resData);
+  if (!ref->asset && !request.empty() && mReportedMissing.insert(resData->ResId).second) {
+    Engine::Log::Error(fmt::format("The map's res[{0}], {1}, was not found: {2} answered no asset",
+                                   resData->ResId, resData->Path, request));
+  }
   if (asset) {
     mResMap[resData->ResId] = std::move(ref);
   } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/base/ObjectPool.h"
 #include "worldmap/modules/XSuperMapBaseModule.h"
@@ -40,6 +41,8 @@ class XSuperMapResMgr : public XSuperMapBaseModule {
   std::vector<Loader> mPauseList;
   std::unordered_map<int32_t, std::shared_ptr<MapResRef>> mResMap;
   std::unordered_map<int32_t, Loader> mRunningDict;
+  // The resources whose load found nothing, told once each.
+  std::unordered_set<int32_t> mReportedMissing;
   Engine::ObjectPool<std::shared_ptr<MapResRef>> mMapResPool;
   Engine::ObjectPool<Loader> mResLoaderPool;
 };

@@ -1,6 +1,8 @@
 #include "worldmap/scenes/XSuperMapController.h"
 
 #include "core/io/XFileUtil.h"
+#include "engine/base/Log.h"
+#include "engine/base/ToText.h"
 #include "engine/script/Class.h"
 
 namespace XFrameWork {
@@ -14,6 +16,8 @@ void XSuperMapController::SetInitPos(Vector3 pos) {
 // The summary can arrive inside InitMap, so the map is given all that it needs before that.
 void XSuperMapController::InitSuperMap(Vector3 initPos) {
   const auto map = mSuperMap = std::make_shared<Map>();
+  mMapHasRun = mRunning;
+  mToldWaiting = false;
   map->SetLoadCallback(mLoadCallback);
   map->SetThemeCallback(mThemeCallback);
   // A followed object's position holds over the initial one at creation; a later SetInitPos holds over both.
@@ -43,6 +47,7 @@ void XSuperMapController::SetFollowTransform(const Handle<Transform>& trans, Vec
 
 void XSuperMapController::SetRun(bool bRun) {
   mRunning = bRun;
+  mMapHasRun = mMapHasRun || bRun;
   if (mSuperMap) mSuperMap->SetRun(bRun);
 }
 
@@ -58,6 +63,14 @@ void XSuperMapController::SetThemeCallback(const Map::ThemeCallback& callback) {
 
 void XSuperMapController::OnUpdate() {
   if (mRunning && mSuperMap) mSuperMap->OnUpdate();
+  // A map made while the controller stands, as after Exit, loads nothing until it is run; a map that was
+  // paused after it ran is the scripts' choice.
+  if (mSuperMap && !mMapHasRun && !std::exchange(mToldWaiting, true)) {
+    Log::Warning(
+        Concat("The map ", mapName, " of ", GetSceneObject()->Name(),
+               " loads nothing: SetInitPos made it while the controller was not running (as after Exit "
+               "or before the first SetRun), and it waits for SetRun(true)"));
+  }
 }
 
 void XSuperMapController::Describe(Class<XSuperMapController, Component>& c) {

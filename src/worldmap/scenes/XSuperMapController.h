@@ -43,6 +43,9 @@ class XSuperMapController : public Engine::Component {
 
   std::shared_ptr<Map> mSuperMap;
   bool mRunning = false;
+  // Whether the map has run since it was made, and whether its waiting has been told.
+  bool mMapHasRun = false;
+  bool mToldWaiting = false;
   Engine::Vector3 mFollowOffset;
   Map::LoadCallback mLoadCallback;
   Map::ThemeCallback mThemeCallback;

@@ -18,6 +18,7 @@ XFrameWork.XLuaManager.BindLua_LGameInterface {
   OnAppScreenResize = note "resize",
 }
 App = {ResUtil = require "App.ResUtil"}
+local bootWidth = Engine.Screen.width
 
 Test.Case("switches reach the game", function()
   Test.Equal(XMain.GetSystemLanguage(), "Korean")
@@ -26,6 +27,7 @@ Test.Case("switches reach the game", function()
   XFrameWork.XDebugManager.DebugLanguage = nil
   Test.Equal(XMain.GetSystemLanguage() ~= "", true)
   XFrameWork.XDebugManager.DebugLanguage = "Korean"
+  Test.Equal(bootWidth, 120)
   Test.WaitFrames(2)
   Test.Equal(Engine.Screen.width, 120)
   Test.Equal(takeHeard(), "")
