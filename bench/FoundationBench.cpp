@@ -11,12 +11,15 @@ using namespace Engine;
 
 struct Dial : Component {
   void Turn(float by) { angle += by; }
+  void Aim(Vector3 at) { aim = at; }
   static void Describe(Class<Dial, Component>& c) {
     c.Field<&Dial::angle>("angle");
     c.Field<&Dial::target>("target");
     c.Method<&Dial::Turn>("Turn");
+    c.Method<&Dial::Aim>("Aim");
   }
   float angle = 0;
+  Vector3 aim;
   Handle<Transform> target;
 };
 ENGINE_CLASS(Dial);
@@ -55,6 +58,114 @@ void ScriptCallReference(benchmark::State& state) {
   session.TimeLua(state, "local dial = dial", "dial:Turn(i)");
 }
 BENCHMARK(ScriptCallReference)->Name("ScriptCall/Reference");
+
+// The twins of bound calls below: a userdata that holds a handle, under a metatable of the class's name.
+template <class T>
+T& HandWrittenSelf(lua_State* L) {
+  const auto& self = *static_cast<Handle<T>*>(luaL_checkudata(L, 1, "HandWritten"));
+  if (!self) luaL_argerror(L, 1, "the object was destroyed");
+  return *self.Get();
+}
+
+template <class T>
+void TimeHandWritten(benchmark::State& state, Bench::Session& session, Handle<T> object, const char* name,
+                     lua_CFunction method, std::string_view setup, std::string_view statement) {
+  session.Lua();
+  const Script::Frame frame;
+  lua_State* L = frame.L;
+  new (lua_newuserdata(L, sizeof(Handle<T>))) Handle<T>(std::move(object));
+  luaL_newmetatable(L, "HandWritten");
+  lua_pushvalue(L, -1);
+  lua_setfield(L, -2, "__index");
+  lua_pushcfunction(L, method);
+  lua_setfield(L, -2, name);
+  lua_pushcfunction(L, [](lua_State* L) {
+    static_cast<Handle<T>*>(lua_touserdata(L, 1))->~Handle<T>();
+    return 0;
+  });
+  lua_setfield(L, -2, "__gc");
+  lua_setmetatable(L, -2);
+  lua_setglobal(L, "object");
+  session.TimeLua(state, Concat("local object = object ", setup), statement);
+}
+
+constexpr std::string_view kGetter = "object:GetLocalPosition()";
+
+void GetterCallOurs(benchmark::State& state) {
+  Bench::Session session;
+  session.Lua().Globals().Set("object", SceneObject::New()->GetTransform());
+  session.TimeLua(state, "local object = object", kGetter);
+}
+BENCHMARK(GetterCallOurs)->Name("GetterCall/Ours");
+
+int GetLocalPositionByHand(lua_State* L) {
+  const Vector3 position = HandWrittenSelf<Transform>(L).LocalPosition();
+  for (int axis = 0; axis < 3; ++axis) lua_pushnumber(L, position[axis]);
+  return 3;
+}
+
+void GetterCallReference(benchmark::State& state) {
+  Bench::Session session;
+  TimeHandWritten(state, session, SceneObject::New()->GetTransform(), "GetLocalPosition",
+                  GetLocalPositionByHand, "", kGetter);
+}
+BENCHMARK(GetterCallReference)->Name("GetterCall/Reference");
+
+constexpr std::string_view kSetter = "object:SetLocalPosition(i, 0, 0)";
+
+void SetterCallOurs(benchmark::State& state) {
+  Bench::Session session;
+  session.Lua().Globals().Set("object", SceneObject::New()->GetTransform());
+  session.TimeLua(state, "local object = object", kSetter);
+}
+BENCHMARK(SetterCallOurs)->Name("SetterCall/Ours");
+
+int SetLocalPositionByHand(lua_State* L) {
+  Transform& self = HandWrittenSelf<Transform>(L);
+  const Vector3 position(luaL_checknumber(L, 2), luaL_checknumber(L, 3), luaL_checknumber(L, 4));
+  self.SetLocalPosition(position);
+  return 0;
+}
+
+void SetterCallReference(benchmark::State& state) {
+  Bench::Session session;
+  TimeHandWritten(state, session, SceneObject::New()->GetTransform(), "SetLocalPosition",
+                  SetLocalPositionByHand, "", kSetter);
+}
+BENCHMARK(SetterCallReference)->Name("SetterCall/Reference");
+
+// A vector made by Engine.Vector3.New, as a script's own would be.
+constexpr std::string_view kVector = "local at = Engine.Vector3.New(0, 2, 3)";
+constexpr std::string_view kAim = "at.x = i; object:Aim(at)";
+
+void VectorArgumentOurs(benchmark::State& state) {
+  Bench::Session session;
+  session.Lua().Globals().Set("object", SceneObject::New()->AddComponent<Dial>());
+  session.TimeLua(state, Concat("local object = object ", kVector), kAim);
+}
+BENCHMARK(VectorArgumentOurs)->Name("VectorArgument/Ours");
+
+// A point in the plane passes for one in space, as it does for ours.
+int AimByHand(lua_State* L) {
+  Dial& self = HandWrittenSelf<Dial>(L);
+  luaL_checktype(L, 2, LUA_TTABLE);
+  Vector3 at;
+  for (int axis = 0; axis < 3; ++axis) {
+    lua_getfield(L, 2, kVectorFields[axis]);
+    const bool isNumber = lua_type(L, -1) == LUA_TNUMBER;
+    if (!isNumber && (axis < 2 || !lua_isnil(L, -1))) luaL_argerror(L, 2, "expected Engine.Vector3");
+    if (isNumber) at[axis] = static_cast<float>(lua_tonumber(L, -1));
+    lua_pop(L, 1);
+  }
+  self.Aim(at);
+  return 0;
+}
+
+void VectorArgumentReference(benchmark::State& state) {
+  Bench::Session session;
+  TimeHandWritten(state, session, SceneObject::New()->AddComponent<Dial>(), "Aim", AimByHand, kVector, kAim);
+}
+BENCHMARK(VectorArgumentReference)->Name("VectorArgument/Reference");
 
 constexpr std::string_view kHandler = "local a, b, c = ...; total = a + b";
 

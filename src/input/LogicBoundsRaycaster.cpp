@@ -30,6 +30,23 @@ Vector3 FaceNormal(const Bounds& box, Vector3 point) {
   return normal;
 }
 
+// Out of the loop over the boxes, which most pass wide of, so that the loop keeps what it needs in registers.
+[[gnu::noinline]] void AddHit(LogicBoundsRaycaster& raycaster, const XTouchBoxData& agent, const Ray& ray,
+                              const Bounds& box, const PointerEvent& eventData,
+                              std::vector<RaycastResult>& results) {
+  const std::optional<BoxEntry> entry = EnterBox(ray, box);
+  if (!entry) return;
+  const float distance = std::max(entry->distance, 0.f);
+  const Vector3 point = ray.PointAt(distance);
+  results.push_back({.object = agent.GetSceneObject(),
+                     .raycaster = &raycaster,
+                     .distance = distance,
+                     .index = static_cast<int>(results.size()),
+                     .worldPosition = point,
+                     .worldNormal = FaceNormal(box, point),
+                     .screenPosition = eventData.position});
+}
+
 }  // namespace
 
 EnabledList<XTouchBoxData> LogicBoundsRaycaster::m_Agents;
@@ -43,18 +60,7 @@ void LogicBoundsRaycaster::Raycast(const PointerEvent& eventData,
     const BoxCollider* const collider = agent->boxCollider.Get();
     if (!collider) continue;
     const Bounds box = isScriptStepped ? ScriptSteppedBox(*agent, *collider) : collider->WorldBounds();
-    if (PassesWideOf(*ray, box)) continue;
-    const std::optional<BoxEntry> entry = EnterBox(*ray, box);
-    if (!entry) continue;
-    const float distance = std::max(entry->distance, 0.f);
-    const Vector3 point = ray->PointAt(distance);
-    resultAppendList.push_back({.object = agent->GetSceneObject(),
-                                .raycaster = this,
-                                .distance = distance,
-                                .index = static_cast<int>(resultAppendList.size()),
-                                .worldPosition = point,
-                                .worldNormal = FaceNormal(box, point),
-                                .screenPosition = eventData.position});
+    if (!PassesWideOf(*ray, box)) AddHit(*this, *agent, *ray, box, eventData, resultAppendList);
   }
 }
 

@@ -57,6 +57,13 @@ int Score(lua_State* L, const ScriptOverload& overload, int given) {
   throw TypeError(message);
 }
 
+// The one signature of a member that is called exactly as it is declared: most calls. Null otherwise.
+const ScriptOverload* ExactOverload(const ScriptFunction& function) {
+  if (function.overloads.size() != 1) return nullptr;
+  const ScriptOverload& overload = function.overloads[0];
+  return !overload.isVariadic && overload.defaults.empty() ? &overload : nullptr;
+}
+
 const ScriptOverload& Choose(lua_State* L, const ScriptFunction& function, int given) {
   if (function.overloads.size() == 1 && HasRoomFor(function.overloads[0], given))
     return function.overloads[0];
@@ -91,7 +98,8 @@ void CompleteArguments(lua_State* L, const ScriptOverload& overload, int given) 
 }
 
 // Returns when every argument suits, and so the mismatch came from further inside.
-void BlameArgument(lua_State* L, const ScriptFunction& function, const ScriptOverload& overload, int given) {
+[[gnu::cold]] void BlameArgument(lua_State* L, const ScriptFunction& function, const ScriptOverload& overload,
+                                 int given) {
   for (int index = 1; index <= std::max(given, FixedCount(overload)); ++index) {
     const ScriptType& parameter = ParameterAt(overload, index);
     if (parameter.match(L, index) != kNoMatch) continue;
@@ -104,24 +112,38 @@ void BlameArgument(lua_State* L, const ScriptFunction& function, const ScriptOve
   }
 }
 
-// Every published function and accessor. Its upvalue is the ScriptFunction.
+// Every published function and accessor that has no entry of its own, with the ScriptFunction as its
+// upvalue. It does the work of ForScript in the same frame, since every call from a script into the engine
+// comes through here.
 int Dispatch(lua_State* L) {
-  const auto& function = *static_cast<const ScriptFunction*>(lua_touserdata(L, lua_upvalueindex(1)));
-  const int given = lua_gettop(L);
-  const ScriptOverload& overload = Choose(L, function, given);
-  CompleteArguments(L, overload, given);
   try {
-    return overload.invoke(L);
-  } catch (const Mismatch&) {
-    BlameArgument(L, function, overload, given);
-    throw;
+    if (!gRuntime.isOpen) [[unlikely]]
+      throw InvalidOperationError("the Lua state has been closed");
+    const ScopedValue running(gRuntime.running, L);
+    const auto& function = *static_cast<const ScriptFunction*>(lua_touserdata(L, lua_upvalueindex(1)));
+    const int given = lua_gettop(L);
+    const ScriptOverload* overload = ExactOverload(function);
+    if (!overload || std::ssize(overload->parameters) != given) {
+      overload = &Choose(L, function, given);
+      CompleteArguments(L, *overload, given);
+    }
+    try {
+      return overload->invoke(L);
+    } catch (const Mismatch&) {
+      BlameArgument(L, function, *overload, given);
+      throw;
+    }
+  } catch (const std::exception& error) {
+    PushError(L, error);
   }
+  return lua_error(L);
 }
 
 void SetFunction(lua_State* L, int table, const ScriptFunction& function) {
+  const ScriptOverload* exact = ExactOverload(function);
   lua_pushlstring(L, function.name.data(), function.name.size());
   lua_pushlightuserdata(L, const_cast<ScriptFunction*>(&function));
-  lua_pushcclosure(L, ForScript<Dispatch>, 1);
+  lua_pushcclosure(L, exact && exact->exact ? exact->exact : Dispatch, 1);
   lua_rawset(L, table);
 }
 
@@ -178,6 +200,28 @@ void PublishClass(lua_State* L, const ClassInfo& type) {
 }
 
 }  // namespace
+
+// Its closure has the ScriptFunction as its upvalue too, which only an error or another count of arguments
+// looks at.
+int RunExactly(lua_State* L, lua_CFunction invoke, int count) {
+  if (lua_gettop(L) != count) [[unlikely]]
+    return Dispatch(L);
+  try {
+    if (!gRuntime.isOpen) [[unlikely]]
+      throw InvalidOperationError("the Lua state has been closed");
+    const ScopedValue running(gRuntime.running, L);
+    try {
+      return invoke(L);
+    } catch (const Mismatch&) {
+      const auto& function = *static_cast<const ScriptFunction*>(lua_touserdata(L, lua_upvalueindex(1)));
+      BlameArgument(L, function, function.overloads[0], count);
+      throw;
+    }
+  } catch (const std::exception& error) {
+    PushError(L, error);
+  }
+  return lua_error(L);
+}
 
 void FillMetatable(lua_State* L, const ClassInfo& type) {
   const int metatable = lua_gettop(L);

@@ -124,8 +124,18 @@ struct Signature {
   }
 
   static ScriptOverload Of(lua_CFunction invoke) {
-    return {invoke, kParameters, &Results<std::remove_cvref_t<R>>::Name, std::is_same_v<First, Self>,
+    return {invoke,
+            nullptr,
+            kParameters,
+            &Results<std::remove_cvref_t<R>>::Name,
+            std::is_same_v<First, Self>,
             (kIsInstanceOf<std::remove_cvref_t<Params>, Rest> || ...)};
+  }
+  template <lua_CFunction Invoke>
+  static ScriptOverload Of() {
+    ScriptOverload overload = Of(Invoke);
+    overload.exact = &CallExactly<Invoke, kCount>;
+    return overload;
   }
 };
 
@@ -142,7 +152,7 @@ auto SignatureOf(Lambda lambda) -> decltype(SignatureOf<Self>(+lambda));
 template <class Self, auto F>
 ScriptOverload OverloadOf() {
   using Call = decltype(SignatureOf<Self>(F));
-  return Call::Of(&Call::template Invoke<F>);
+  return Call::template Of<&Call::template Invoke<F>>();
 }
 
 template <class T, class... Args>
@@ -268,12 +278,12 @@ class Members : public MembersBase {
       using Type = typename Access::Type;
       using Getter = typename Access::template Accessor<Type>;
       if constexpr (Script::Viewable<Type> && (Use & kWritable) != 0) {
-        AddProperty(name, Getter::Of(&Access::GetView), Access::kIsStatic);
+        AddProperty(name, Getter::template Of<&Access::GetView>(), Access::kIsStatic);
       } else {
-        AddProperty(name, Getter::Of(&Access::Get), Access::kIsStatic);
+        AddProperty(name, Getter::template Of<&Access::Get>(), Access::kIsStatic);
       }
       if constexpr ((Use & kWritable) != 0)
-        AddSetter(Access::template Accessor<void, Type>::Of(&Access::Set));
+        AddSetter(Access::template Accessor<void, Type>::template Of<&Access::Set>());
     }
   }
 

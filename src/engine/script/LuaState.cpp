@@ -127,6 +127,7 @@ void OpenBinder(lua_State* L) {
   PushChunk(L, Script::kPrelude, "=prelude");
   frame.Call(0, 1);
   gRuntime.prelude = luaL_ref(L, LUA_REGISTRYINDEX);
+  Script::OpenShapes(L);
   Script::OpenUserdata(L);
   Script::OpenViews(L);
   Script::PublishAll(L);

@@ -31,6 +31,7 @@ struct Runtime {
   int classOfTable = 0;
   int objects = 0;
   int viewMetatable = 0;
+  int fieldNames = 0;
 };
 
 extern Runtime gRuntime;
@@ -41,6 +42,7 @@ void FreeStateWhenIdle();
 // Pushes a field of the table that the prelude returned.
 void PushFromPrelude(lua_State* L, const char* name);
 
+void OpenShapes(lua_State* L);
 void OpenUserdata(lua_State* L);
 void OpenViews(lua_State* L);
 void PublishAll(lua_State* L);

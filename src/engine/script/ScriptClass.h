@@ -21,6 +21,8 @@ struct ScriptType {
 // One C++ signature.
 struct ScriptOverload {
   int (*invoke)(lua_State* L);
+  // The whole call, for a member with this one signature and no defaults; null where there is none.
+  int (*exact)(lua_State* L) = nullptr;
   // A method's `self` is the first.
   std::span<const ScriptType* const> parameters;
   // Several results are joined by ", "; none is "".

@@ -35,16 +35,44 @@ bool ParseLongInteger(std::string_view text, int64_t& value) {
 
 void PushLongInteger(lua_State* L, const std::string& digits) { lua_pushstring(L, ('#' + digits).c_str()); }
 
+// Every shape's field names, after one another in a table of the registry from 1, so that reading a field
+// needs no hashing of its name.
+constexpr std::span<const char* const> kFieldNameLists[] = {kVectorFields, kColorFields, kRectFields,
+                                                            kMatrixFields};
+
+// Where the shape's names start in that table; 0 for names that are not there.
+int FirstFieldName(const Shape& shape) {
+  int first = 1;
+  for (const std::span<const char* const> names : kFieldNameLists) {
+    if (shape.fields.data() == names.data()) return first;
+    first += std::ssize(names);
+  }
+  return 0;
+}
+
 // Reads the fields in order, and gives how many were numbers before the first that was not.
 size_t ReadFields(lua_State* L, int table, const Shape& shape, void* value) {
+  const int top = lua_gettop(L);
+  const int firstName = FirstFieldName(shape);
+  if (firstName) lua_rawgeti(L, LUA_REGISTRYINDEX, gRuntime.fieldNames);
+  const auto pushName = [&](size_t field) {
+    firstName ? lua_rawgeti(L, top + 1, firstName + static_cast<int>(field))
+              : lua_pushstring(L, shape.fields[field]);
+  };
   size_t count = 0;
   for (bool isNumber = true; isNumber && count < shape.fields.size(); count += isNumber) {
-    lua_pushstring(L, shape.fields[count]);
-    GetTable(L, table);
+    pushName(count);
+    lua_rawget(L, table);
+    if (lua_type(L, -1) == LUA_TNIL) {
+      lua_pop(L, 1);
+      pushName(count);
+      GetTable(L, table);
+    }
     isNumber = lua_type(L, -1) == LUA_TNUMBER;
     if (isNumber) shape.Set(value, count, lua_tonumber(L, -1));
     lua_pop(L, 1);
   }
+  lua_settop(L, top);
   return count;
 }
 
@@ -221,6 +249,18 @@ void PushShape(lua_State* L, const Shape& shape, const void* value) {
   }
   PushFromPrelude(L, shape.name);
   lua_setmetatable(L, -2);
+}
+
+void OpenShapes(lua_State* L) {
+  lua_newtable(L);
+  int slot = 0;
+  for (const std::span<const char* const> names : kFieldNameLists) {
+    for (const char* name : names) {
+      lua_pushstring(L, name);
+      lua_rawseti(L, -2, ++slot);
+    }
+  }
+  gRuntime.fieldNames = luaL_ref(L, LUA_REGISTRYINDEX);
 }
 
 void PushFromPrelude(lua_State* L, const char* name) {

@@ -40,6 +40,14 @@ int ForScript(lua_State* L) {
 // Pushes the message of an error that a script is about to get.
 void PushError(lua_State* L, const std::exception& error);
 
+// Runs a published member that has one signature, of `count` parameters and without defaults; a call with
+// any other number of arguments takes the general way, which chooses and completes them.
+int RunExactly(lua_State* L, lua_CFunction invoke, int count);
+template <lua_CFunction Invoke, int Count>
+int CallExactly(lua_State* L) {
+  return RunExactly(L, Invoke, Count);
+}
+
 // How well a value suits a type; it decides between overloads.
 inline constexpr int kNoMatch = 0, kWeakMatch = 1, kGoodMatch = 2, kExactMatch = 3;
 
@@ -78,11 +86,22 @@ struct Box {
   std::shared_ptr<void> record;
 };
 
+// Scripts cannot write an address into a userdata, so no other one starts with this.
+inline constexpr char kBoxSignature = 0;
+
 // Null for every other value.
-Box* ToBox(lua_State* L, int index);
+inline Box* ToBox(lua_State* L, int index) {
+  auto* box = static_cast<Box*>(lua_touserdata(L, index));
+  return box && lua_objlen(L, index) == sizeof(Box) && box->signature == &kBoxSignature ? box : nullptr;
+}
 int MatchClass(lua_State* L, int index, const ClassInfo& type);
-// Both are null unless the value is a living instance of the class.
-Object* ToObject(lua_State* L, int index, const ClassInfo& type);
+// Both are null unless the value is a living instance of the class. Every call of a method reads its self
+// with one of them, so the first is inline.
+inline Object* ToObject(lua_State* L, int index, const ClassInfo& type) {
+  const Box* box = ToBox(L, index);
+  Object* object = box ? box->object.Get() : nullptr;
+  return object && object->GetClass().IsA(type) ? object : nullptr;
+}
 void* ToRecord(lua_State* L, int index, const ClassInfo& type);
 // Both push nil for what is absent.
 void PushObject(lua_State* L, const Object* object);

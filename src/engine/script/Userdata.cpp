@@ -7,9 +7,6 @@
 namespace Engine::Script {
 namespace {
 
-// Scripts cannot write an address into a userdata, so no other one starts with this.
-constexpr char kBoxSignature = 0;
-
 int NewWeakTable(lua_State* L) {
   lua_newtable(L);
   lua_createtable(L, 0, 1);
@@ -79,22 +76,11 @@ Box& PushBoxOf(lua_State* L, int weakTable, double key) {
 
 void OpenUserdata(lua_State* L) { gRuntime.objects = NewWeakTable(L); }
 
-Box* ToBox(lua_State* L, int index) {
-  auto* box = static_cast<Box*>(lua_touserdata(L, index));
-  return box && lua_objlen(L, index) == sizeof(Box) && box->signature == &kBoxSignature ? box : nullptr;
-}
-
 int MatchClass(lua_State* L, int index, const ClassInfo& type) {
   const Box* box = ToBox(L, index);
   if (!box || !box->type->IsA(type)) return kNoMatch;
   // The nearer base class wins.
   return kExactMatch + std::ssize(type.lineage);
-}
-
-Object* ToObject(lua_State* L, int index, const ClassInfo& type) {
-  const Box* box = ToBox(L, index);
-  Object* object = box ? box->object.Get() : nullptr;
-  return object && object->GetClass().IsA(type) ? object : nullptr;
 }
 
 void* ToRecord(lua_State* L, int index, const ClassInfo& type) {

@@ -128,6 +128,11 @@ TEST_F(Binding, ErrorsSayWhatIsWrongAndWhere) {
       {"lamp:Dim(1, 2, 3)",
        "Lamp.Dim does not take (number 1, number 2, number 3); it takes (number, integer)"},
       {"lamp:Pick(true)", "Lamp.Pick does not take (boolean)"},
+      // A member of one signature without defaults has a quicker way in, which checks as much.
+      {"lamp:State(1)", "Lamp.State does not take (number 1); it takes ()"},
+      {"lamp.State()", "Lamp.State: self must be Camp.Lamp, got nil"},
+      {"lamp.State(lamp.transform)", "Lamp.State: self must be Camp.Lamp, got Transform"},
+      {"lamp.State(Camp.Fuel.New())", "Lamp.State: self must be Camp.Lamp, got Fuel"},
       {"lamp.radius = {}", "Lamp.radius: the value must be number, got table"},
       {"lamp.names = {'a', {}}", "the value must be string[]"},
       {"lamp.fuel = lamp", "the value must be Camp.Fuel?, got Lamp"},
@@ -154,6 +159,8 @@ TEST_F(Binding, DestroyedObjectsAreAbsent) {
   RunFrames();
   EXPECT_EQ(Eval("return Engine.IsValid(lamp), Engine.IsValid(nil)"), "false false");
   EXPECT_THAT(ErrorOf("return lamp.radius"), HasSubstr("got destroyed Lamp"));
+  EXPECT_THAT(ErrorOf("return lamp:State()"),
+              HasSubstr("Lamp.State: self must be Camp.Lamp, got destroyed Lamp"));
   EXPECT_THAT(ErrorOf("return #names"), HasSubstr("destroyed"));
 }
 
