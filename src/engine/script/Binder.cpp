@@ -91,7 +91,8 @@ void CompleteArguments(lua_State* L, const ScriptOverload& overload, int given) 
 }
 
 // Returns when every argument suits, and so the mismatch came from further inside.
-void BlameArgument(lua_State* L, const ScriptFunction& function, const ScriptOverload& overload, int given) {
+void BlameArgument(lua_State* L, const ScriptFunction& function, const ScriptOverload& overload, int given,
+                   const Mismatch& mismatch) {
   for (int index = 1; index <= std::max(given, FixedCount(overload)); ++index) {
     const ScriptType& parameter = ParameterAt(overload, index);
     if (parameter.match(L, index) != kNoMatch) continue;
@@ -99,9 +100,21 @@ void BlameArgument(lua_State* L, const ScriptFunction& function, const ScriptOve
     const std::string place = position == 0         ? "self"
                               : function.isAccessor ? "the value"
                                                     : Concat("argument ", position);
-    throw TypeError(Concat(MemberName(function), ": ", place, " must be ", parameter.name(), ", got ",
-                           DescribeValue(L, index)));
+    // The reader's own words, where it was this argument that it refused; they can name a range.
+    const std::string requirement = mismatch.index == index
+                                        ? mismatch.requirement
+                                        : Concat(parameter.name(), ", got ", DescribeValue(L, index));
+    throw TypeError(Concat(MemberName(function), ": ", place, " must be ", requirement));
   }
+}
+
+// An error raised inside a member: a mismatch blames the argument, and anything else but a script's own
+// error is prefixed with the member, which the code that raised it did not know.
+[[gnu::cold, gnu::noinline]] void Explain(lua_State* L, const ScriptFunction& function,
+                                          const ScriptOverload& overload, int given, Error& error) {
+  if (const auto* mismatch = dynamic_cast<const Mismatch*>(&error))
+    BlameArgument(L, function, overload, given, *mismatch);
+  if (!dynamic_cast<const ScriptError*>(&error)) error.NameSubject(MemberName(function));
 }
 
 // Every published function and accessor. Its upvalue is the ScriptFunction.
@@ -112,8 +125,8 @@ int Dispatch(lua_State* L) {
   CompleteArguments(L, overload, given);
   try {
     return overload.invoke(L);
-  } catch (const Mismatch&) {
-    BlameArgument(L, function, overload, given);
+  } catch (Error& error) {
+    Explain(L, function, overload, given, error);
     throw;
   }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include <lua.hpp>
 
 #include "engine/base/Bytes.h"
@@ -44,7 +46,10 @@ void PushError(lua_State* L, const std::exception& error);
 inline constexpr int kNoMatch = 0, kWeakMatch = 1, kGoodMatch = 2, kExactMatch = 3;
 
 struct Mismatch : TypeError {
-  using TypeError::TypeError;
+  Mismatch(std::string requirement, int index);
+  // What the value at `index` fails, and the value: "an integer from 0 to 255, got 256".
+  std::string requirement;
+  int index;
 };
 [[noreturn]] void ThrowMismatch(lua_State* L, int index, std::string (*expected)());
 // "nil", "number 1.5", "Transform", "destroyed Transform".
@@ -59,8 +64,20 @@ bool PushMethod(lua_State* L, const LuaTable& table, std::string_view name);
 // Empties a table in place.
 void ClearTable(lua_State* L, int table);
 
-int MatchInteger(lua_State* L, int index, IntegerRange range);
-bool ToInteger(lua_State* L, int index, IntegerRange range, int64_t& value);
+// The numbers that scripts may pass for an integer type: exactly those that it holds, so that nothing wraps.
+struct ScriptRange {
+  int64_t min;
+  uint64_t max;
+};
+template <class T>
+requires std::is_integral_v<T>
+inline constexpr ScriptRange kScriptRangeOf{std::numeric_limits<T>::min(), std::numeric_limits<T>::max()};
+
+int MatchInteger(lua_State* L, int index, ScriptRange range);
+// The value's bits; for an unsigned 64-bit range the number may lie above INT64_MAX.
+bool ToInteger(lua_State* L, int index, ScriptRange range, int64_t& value);
+// A Mismatch that names the range when the value is a number outside it.
+[[noreturn]] void ThrowIntegerMismatch(lua_State* L, int index, ScriptRange range, std::string (*expected)());
 void PushInteger(lua_State* L, int64_t value);
 void PushUnsigned(lua_State* L, uint64_t value);
 

@@ -160,7 +160,8 @@ std::shared_ptr<void> ToViewed(lua_State* L, int index, const std::type_info& co
 
 size_t ListIndex(lua_State* L, int key, size_t count) {
   int64_t place;
-  if (ToInteger(L, key, {1, static_cast<int64_t>(count)}, place)) return place - 1;
+  if (ToInteger(L, key, {1, count}, place)) return place - 1;
+  if (count == 0) throw RangeError(Concat("the list is empty, so it has no index ", DescribeValue(L, key)));
   throw RangeError(Concat("the index must be from 1 to ", count, ", got ", DescribeValue(L, key)));
 }
 
