@@ -70,7 +70,8 @@ uint8_t XBitmapBuffer::CellBits() const {
 }
 
 void XBitmapBuffer::WriteInt32(int32_t value, size_t offset) {
-  if (offset > Bytes.size() - sizeof value) Engine::ThrowOutOfRange(offset, Bytes.size());
+  // The header alone is longer than a value, so the subtraction stays positive.
+  if (offset > Bytes.size() - sizeof value) Engine::ThrowOutOfRange(offset, Bytes.size() - sizeof value + 1);
   std::memcpy(&Bytes[offset], &value, sizeof value);
 }
 
