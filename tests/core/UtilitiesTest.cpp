@@ -94,7 +94,7 @@ TEST_F(Utilities, NumbersRoundPackAndRepeat) {
        {"tonumber(U.GetCryptRandomString()) ~= tonumber(U.GetCryptRandomString())", "true"}});
   ExpectErrors(
       {{"XMath.CalPlaneLineIntersectPoint(v(0, 1), v(0, 0), v(1, 0), v(0, 0))", "直线与平面平行，无交点"},
-       {"XMath.Float45dot(1, 16)", "0 to 15"}});
+       {"XMath.Float45dot(1, 16)", "XMath.Float45dot: the number of decimals must be from 0 to 15, got 16"}});
 }
 
 TEST_F(Utilities, BeziersAreSampledAndWalked) {
