@@ -119,7 +119,7 @@ void BlameArgument(lua_State* L, const ScriptFunction& function, const ScriptOve
 
 // Every published function and accessor. Its upvalue is the ScriptFunction.
 int Dispatch(lua_State* L) {
-  const auto& function = *static_cast<const ScriptFunction*>(lua_touserdata(L, lua_upvalueindex(1)));
+  const ScriptFunction& function = RunningMember(L);
   const int given = lua_gettop(L);
   const ScriptOverload& overload = Choose(L, function, given);
   CompleteArguments(L, overload, given);
@@ -191,6 +191,10 @@ void PublishClass(lua_State* L, const ClassInfo& type) {
 }
 
 }  // namespace
+
+const ScriptFunction& RunningMember(lua_State* L) {
+  return *static_cast<const ScriptFunction*>(lua_touserdata(L, lua_upvalueindex(1)));
+}
 
 void FillMetatable(lua_State* L, const ClassInfo& type) {
   const int metatable = lua_gettop(L);

@@ -11,6 +11,10 @@
 #include "engine/reflect/Shape.h"
 #include "engine/script/LuaValue.h"
 
+namespace Engine {
+struct ScriptFunction;
+}
+
 // The plain functions under the binder's templates. None of them raises a Lua error: they throw.
 namespace Engine::Script {
 
@@ -104,6 +108,8 @@ void* ToRecord(lua_State* L, int index, const ClassInfo& type);
 // Both push nil for what is absent.
 void PushObject(lua_State* L, const Object* object);
 void PushRecord(lua_State* L, std::shared_ptr<void> record, const ClassInfo& type);
+// The published member that is running, from inside the call of one of its overloads.
+const ScriptFunction& RunningMember(lua_State* L);
 // Takes a class's table or its name; null for anything else.
 const ClassInfo* ToClass(lua_State* L, int index);
 // Pushes a function that runs `body` with the record as its upvalue 1.
@@ -127,8 +133,10 @@ struct ViewType {
   void (*pushKeys)(lua_State* L, void* container) = nullptr;
 };
 
-// `owner` is the box of the object that the container lies in, or null for a static one.
-void PushView(lua_State* L, const ViewType& type, void* container, const Box* owner);
+// `owner` is the box of the object that the container lies in, or null for a static one. `field` is the
+// member that errors raised through the view name.
+void PushView(lua_State* L, const ViewType& type, void* container, const Box* owner,
+              const ScriptFunction* field);
 void PushView(lua_State* L, const ViewType& type, std::shared_ptr<void> container);
 // The container behind a view of that type, or null. The pointer owns it where the view does.
 std::shared_ptr<void> ToViewed(lua_State* L, int index, const std::type_info& container);

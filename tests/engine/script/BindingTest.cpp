@@ -154,7 +154,8 @@ TEST_F(Binding, ErrorsSayWhatIsWrongAndWhere) {
       {"return Camp.Lamp.Mode.Off", "Camp.Lamp.Mode has no member 'Off'"},
       {"lamp.mode = 0", "Lamp.mode cannot be assigned"},
       {"Camp.Lamp.MAX = 0", "Lamp.MAX cannot be assigned"},
-      {"lamp.names[3] = 'x'", "the index must be from 1 to 1"},
+      {"lamp.names[3] = 'x'", "Lamp.names: the index must be from 1 to 1, got number 3"},
+      {"lamp.names:RemoveAt(1)", "Lamp.names: the list is empty, so it has no index number 1"},
       {"lamp.tint = setmetatable({}, {__index = function() error('trap') end})", "trap"},
       {"lamp.onDark = function() return lamp:Darken() end; lamp:Darken()", "nested too deeply"},
       {"require 'ffi'", "module 'ffi' not found"},
@@ -213,7 +214,7 @@ TEST_F(Binding, DestroyedObjectsAreAbsent) {
   RunFrames();
   EXPECT_EQ(Eval("return Engine.IsValid(lamp), Engine.IsValid(nil)"), "false false");
   EXPECT_THAT(ErrorOf("return lamp.radius"), HasSubstr("got destroyed Lamp"));
-  EXPECT_THAT(ErrorOf("return #names"), HasSubstr("destroyed"));
+  EXPECT_THAT(ErrorOf("return #names"), HasSubstr("Lamp.names: the object that this container belongs to"));
 }
 
 TEST_F(Binding, ContainerFieldsAreLiveViews) {
