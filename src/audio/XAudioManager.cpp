@@ -98,7 +98,7 @@ void XAudioManager::ReCreateSoundAsList(int audioType, int num) {
 
 void XAudioManager::ResizePool(Sources& pool, const ObjectHandle& parent, int num) {
   if (num < 0 || num > kLargestPool)
-    throw Engine::ArgumentError("num", "a pool must have from 0 to 1024 sources");
+    throw Engine::ArgumentError("num", Engine::Concat("a pool must have from 0 to 1024 sources, got ", num));
   while (std::ssize(pool) < num)
     pool.push_back(CreateSoundAudioSource(Engine::Concat(parent->Name(), pool.size() + 1), parent));
   for (; std::ssize(pool) > num; pool.pop_back()) Discard(pool.back());

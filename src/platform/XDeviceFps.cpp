@@ -40,7 +40,8 @@ void XDeviceFps::EnableFps(OnDeviceFps func, int sampleCnt, float interval) {
 
 void XDeviceFps::StartFps(OnDeviceFps func, int sampleCnt, float interval) {
   if (!func) return FinishFps();
-  if (sampleCnt < 1) throw ArgumentError("sampleCnt", "at least one sample is needed");
+  if (sampleCnt < 1)
+    throw ArgumentError("sampleCnt", Concat("at least one sample is needed, got ", sampleCnt));
   onDeviceFps = std::move(func);
   fpsSampleCnt = sampleCnt;
   fpsInterval = interval;

@@ -49,8 +49,12 @@ TEST_F(AudioManager, VolumesFollowRankAndAFullPoolRefuses) {
       "Audio.ReCreateSoundAsList(Audio.ENUM_SOUND, 1); Audio.ReCreateSoundAsList(Audio.ENUM_SOUND, 5); "
       "Audio.SortSoundAudioSourceOrder()");
   EXPECT_EQ(Eval("return Volumes(), Audio.GetFreeSoundAudioSource().name"), "0.80 - - - - Sound2");
-  EXPECT_THAT(ErrorOf("Audio.ReCreateSoundAsList(Audio.ENUM_SOUND, -1)"), HasSubstr("num"));
-  EXPECT_THAT(ErrorOf("Audio.GetFreeSoundAudioSource(5)"), HasSubstr("out of range"));
+  EXPECT_THAT(
+      ErrorOf("Audio.ReCreateSoundAsList(Audio.ENUM_SOUND, -1)"),
+      HasSubstr("XAudioManager.ReCreateSoundAsList: a pool must have from 0 to 1024 sources, got -1"));
+  EXPECT_THAT(
+      ErrorOf("Audio.GetFreeSoundAudioSource(5)"),
+      HasSubstr("XAudioManager.GetFreeSoundAudioSource: index 5 must be from 0 to 4: there are 5 elements"));
 }
 
 TEST_F(AudioManager, PausedSourcesStayTakenAndResume) {

@@ -87,9 +87,14 @@ TEST_F(Streams, WorkFromScripts) {
         "#18446744073709551614 0 65 B"},
        {"w:GetLeftReadLength(), w:ReadString() == nil, w:ReadInt32()", "10 true 0"},
        {"#CTStreamReader.New(nil):ReadToEnd(), CTStreamReader.New('\\1\\1\\0\\0'):ReadInt32()", "0 257"}});
-  ExpectErrors({{"w:Seek(2^62, 0) w:WriteByte(1)", "too long"},
-                {"w:Seek(2^62, 1)", "too large"},
-                {"w:Seek(0, 3)", "range"}});
+  ExpectErrors(
+      {{"w:Seek(2^62, 0) w:WriteByte(1)", "too long"},
+       {"w:Seek(2^62, 1)", "too large"},
+       {"w:Seek(0, 3)", "XStream.Seek: the origin must be from 0 to 2, got 3"},
+       {"w:WriteInt32(2147483648)",
+        "XStream.WriteInt32: argument 1 must be an integer from -2147483648 to 2147483647, got 2147483648"},
+       {"w:WriteByte(-1)", "XStream.WriteByte: argument 1 must be an integer from 0 to 255, got -1"},
+       {"w:WriteUInt32(-1)", "from 0 to 4294967295, got -1"}});
 }
 
 TEST(XEndianConvert, ReversesBytes) {

@@ -74,7 +74,9 @@ TEST_F(Utilities, TimeComesFromTheWallClock) {
   RunFrames(1000);
   ExpectResults({{"XTime.GetMillisecondSinceSetup(), XTime.GetTimestampLogFormat()", "507 06:13:22.7-1"}});
   WallClock::Freeze(WallClock::Instant(4294967296s));
-  ExpectErrors({{"XTime.GetTimestamp()", "32-bit"}});
+  ExpectErrors(
+      {{"XTime.GetTimestamp()", "32-bit"},
+       {"XTime.TimestampFormatLocal(-1, 'yyyy')", "must be an integer from 0 to 4294967295, got -1"}});
 }
 
 TEST_F(Utilities, NumbersRoundPackAndRepeat) {
@@ -92,7 +94,7 @@ TEST_F(Utilities, NumbersRoundPackAndRepeat) {
        {"tonumber(U.GetCryptRandomString()) ~= tonumber(U.GetCryptRandomString())", "true"}});
   ExpectErrors(
       {{"XMath.CalPlaneLineIntersectPoint(v(0, 1), v(0, 0), v(1, 0), v(0, 0))", "直线与平面平行，无交点"},
-       {"XMath.Float45dot(1, 16)", "0 to 15"}});
+       {"XMath.Float45dot(1, 16)", "XMath.Float45dot: the number of decimals must be from 0 to 15, got 16"}});
 }
 
 TEST_F(Utilities, BeziersAreSampledAndWalked) {

@@ -139,7 +139,9 @@ TEST_F(WorldNumbers, LaysOutOneToThreeDigits) {
     EXPECT_EQ(Shown(), shown) << num;
   }
   Expose("number", number);
-  EXPECT_THAT(ErrorOf("number:SetNum(1000)"), testing::HasSubstr("is not a number from 0 to 999"));
+  EXPECT_THAT(
+      ErrorOf("number:SetNum(1000)"),
+      testing::HasSubstr("XWorldTxtNumber.SetNum: 1000 is not a number from 0 to 999 (parameter 'num')"));
   EXPECT_NE(ErrorOf("number:SetNum(-1)"), "");
   number->sprites.resize(5);
   EXPECT_NE(ErrorOf("number:SetNum(8)"), "");

@@ -29,7 +29,8 @@ class IndexedSkipList {
   explicit IndexedSkipList(int capacity, int maxLevel = MAX_LEVEL)
       : mNodes(XFrameWork::CapacityOr(capacity, DEFAULT_CAPACITY)), mMaxLevel(maxLevel) {
     if (maxLevel <= 0 || maxLevel > kLevelLimit) {
-      throw Engine::ArgumentError("maxLevel", "the highest level must be from 1 to 32");
+      throw Engine::ArgumentError("maxLevel",
+                                  fmt::format("the highest level must be from 1 to 32, got {}", maxLevel));
     }
     mHeader.forward = LinkPool::Rent(maxLevel + 1);
   }

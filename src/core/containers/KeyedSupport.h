@@ -18,15 +18,22 @@ struct DefaultComparer {
 };
 
 inline int CapacityOr(int capacity, int fallback) {
-  if (capacity < 0) throw Engine::ArgumentError("capacity", "the capacity must not be negative");
+  if (capacity < 0)
+    throw Engine::ArgumentError("capacity",
+                                fmt::format("the capacity must not be negative, got {}", capacity));
   return capacity == 0 ? fallback : capacity;
 }
 
+[[noreturn, gnu::cold]] inline void ThrowIndexOutOfRange(int index, int count) {
+  if (count == 0)
+    throw Engine::ArgumentError("index", fmt::format("{} is out of range: there are no entries", index));
+  throw Engine::ArgumentError(
+      "index", fmt::format("{} must be from 0 to {}: there are {} entries", index, count - 1, count));
+}
+
 inline void CheckIndex(int index, int count) {
-  if (index < 0 || index >= count) {
-    throw Engine::ArgumentError("index",
-                                fmt::format("{} is out of range: there are {} entries", index, count));
-  }
+  if (index < 0 || index >= count) [[unlikely]]
+    ThrowIndexOutOfRange(index, count);
 }
 
 template <class Key>

@@ -22,7 +22,9 @@ class StrictArrayPool {
 
   // Every element has its default value.
   static Array Rent(int size) {
-    if (size < 0) throw Engine::ArgumentError("size", "the length of an array must not be negative");
+    if (size < 0)
+      throw Engine::ArgumentError("size",
+                                  Engine::Concat("the length of an array must not be negative, got ", size));
     std::vector<Array>& stack = Pools()[size];
     if (stack.empty()) return {std::make_unique<T[]>(size), size};
     Array array = std::move(stack.back());

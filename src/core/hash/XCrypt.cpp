@@ -2,6 +2,7 @@
 
 #include "core/io/XEndianConvert.h"
 #include "engine/base/Error.h"
+#include "engine/base/ToText.h"
 
 namespace XFrameWork {
 namespace {
@@ -32,7 +33,11 @@ enum class Direction { Encrypt, Decrypt };
 
 void ApplyCipher(Direction direction, uint32_t key, std::span<uint8_t> bytes, int cryptLen) {
   const int64_t length = (cryptLen == -1 ? std::ssize(bytes) : cryptLen) / 4 * 4;
-  if (length > std::ssize(bytes)) Engine::ThrowOutOfRange(length - 1, bytes.size());
+  if (length > std::ssize(bytes)) {
+    throw Engine::RangeError(Engine::Concat("cryptLen ", cryptLen, " reaches past the end of the ",
+                                            bytes.size(), " bytes: it must be -1 or at most ",
+                                            std::ssize(bytes) / 4 * 4 + 3));
+  }
   uint32_t seed = kSeed;
   for (int64_t at = 0; at < length; at += 4) {
     seed += kTable[kCipherBlock + (key & 0xFF)];

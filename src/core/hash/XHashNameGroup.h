@@ -16,7 +16,9 @@ class XHashNameGroup {
   using Record = std::shared_ptr<T>;
 
   explicit XHashNameGroup(int hashCount) {
-    if (hashCount <= 0) throw Engine::ArgumentError("hashCount", "a group needs at least one slot");
+    if (hashCount <= 0)
+      throw Engine::ArgumentError("hashCount",
+                                  Engine::Concat("a group needs at least one slot, got ", hashCount));
     mSlots.resize(hashCount);
   }
 

@@ -30,7 +30,8 @@ std::string XMd5::md5Format(ByteSpan md5Bytes) { return HexEncode(md5Bytes); }
 
 Bytes XMd5::md5StringToBytes(std::string_view sMd5) {
   constexpr size_t kDigits = 32;
-  if (sMd5.size() < kDigits) throw RangeError("a digest has 32 hexadecimal digits");
+  if (sMd5.size() < kDigits)
+    throw RangeError(Concat("a digest has 32 hexadecimal digits, got ", sMd5.size()));
   return HexDecode(sMd5.substr(0, kDigits));
 }
 

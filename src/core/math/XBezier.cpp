@@ -39,7 +39,8 @@ XBezier::Points XBezier::Sample() const {
   // Up to here a float counts exactly.
   constexpr int kMaxCount = 1 << 24;
   const int count = ToInt(pointCount);
-  if (count < 0 || count > kMaxCount) throw RangeError(Concat("cannot take ", pointCount, " samples"));
+  if (count < 0 || count > kMaxCount)
+    throw RangeError(Concat("cannot take ", pointCount, " samples, only from 0 to ", kMaxCount));
   Points points(count);
   for (int i = 0; i < count; ++i) points[i] = NextPos(static_cast<float>(i) / count);
   return points;

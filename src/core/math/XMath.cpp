@@ -7,7 +7,8 @@ namespace XFrameWork {
 using namespace Engine;
 
 float XMath::Float45dot(float f, int dotCnt) {
-  if (dotCnt < 0 || dotCnt > 15) throw RangeError("the number of decimals must be from 0 to 15");
+  if (dotCnt < 0 || dotCnt > 15)
+    throw RangeError(Concat("the number of decimals must be from 0 to 15, got ", dotCnt));
   const double scale = std::pow(10.0, dotCnt);
   return std::round(f * scale) / scale;
 }

@@ -10,6 +10,8 @@ namespace Engine {
 Error::Error(std::string message)
     : mMessage(std::move(message)), mFrameCount(backtrace(mFrames.data(), std::ssize(mFrames))) {}
 
+void Error::NameSubject(std::string_view subject) { mMessage = fmt::format("{}: {}", subject, mMessage); }
+
 std::string Error::Kind() const { return ShortTypeName(typeid(*this)); }
 
 std::string Error::Stack() const { return BriefStackText(Frames()); }
@@ -28,7 +30,9 @@ std::string ErrorText(const std::exception& error) {
 void ThrowNull(std::string_view what) { throw NullError(fmt::format("{} is missing or destroyed", what)); }
 
 void ThrowOutOfRange(long long index, size_t count) {
-  throw RangeError(fmt::format("index {} is out of range: there are {} elements", index, count));
+  if (count == 0) throw RangeError(fmt::format("index {} is out of range: there are no elements", index));
+  throw RangeError(
+      fmt::format("index {} must be from 0 to {}: there are {} elements", index, count - 1, count));
 }
 
 }  // namespace Engine

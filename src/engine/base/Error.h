@@ -15,6 +15,8 @@ class Error : public std::exception {
 
   const char* what() const noexcept override { return mMessage.c_str(); }
   const std::string& Message() const { return mMessage; }
+  // Puts what raised it in front, as "Lamp.Dim: " and the message, where the raiser did not know its name.
+  void NameSubject(std::string_view subject);
   // The class name without its namespace, such as "RangeError".
   std::string Kind() const;
   // Where it was raised: the few frames of our own code, briefly named, one to a line.
@@ -76,6 +78,7 @@ struct ScriptError : Error {
 std::string ErrorText(const std::exception& error);
 
 [[noreturn]] void ThrowNull(std::string_view what);
+// For an index counted from 0, as At takes it.
 [[noreturn]] void ThrowOutOfRange(long long index, size_t count);
 
 // What a pointer, an optional or a handle refers to; a NullError that names `what` when it is empty.

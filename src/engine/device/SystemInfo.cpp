@@ -174,7 +174,8 @@ bool SystemInfo::SupportsRandomWriteOnRenderTextureFormat(RenderTextureFormat fo
 bool SystemInfo::SupportsVertexAttributeFormat(VertexAttributeFormat format, int dimension) {
   if (format < VertexAttributeFormat::Float32 || format > VertexAttributeFormat::SInt32)
     throw ArgumentError("format", "there is no such vertex attribute format");
-  if (dimension < 1 || dimension > 4) throw ArgumentError("dimension", "the dimension must be from 1 to 4");
+  if (dimension < 1 || dimension > 4)
+    throw ArgumentError("dimension", Concat("the dimension must be from 1 to 4, got ", dimension));
   return Es(30);
 }
 

@@ -117,9 +117,18 @@ std::span<const uint32_t> Mesh::Indices(int submesh) const {
 }
 
 void Mesh::SetIndices(std::span<const uint32_t> indices, int submesh) {
-  if (submesh < 0 || submesh > mSubmeshCount) ThrowOutOfRange(submesh, mSubmeshCount + 1);
+  if (submesh < 0 || submesh > mSubmeshCount)
+    throw ArgumentError("submesh",
+                        Concat("the submesh must be from 0 to ", mSubmeshCount, ", got ", submesh));
   const size_t needed = indices.empty() ? 0 : size_t{std::ranges::max(indices)} + 1;
-  if (needed > mVertices.size()) ThrowOutOfRange(static_cast<int32_t>(needed - 1), mVertices.size());
+  if (needed > mVertices.size()) {
+    // Shown signed, as a file that gives -1 wrote it.
+    const auto named = static_cast<int32_t>(needed - 1);
+    throw ArgumentError("indices", mVertices.empty()
+                                       ? Concat("they name vertex ", named, ", but there are none")
+                                       : Concat("they name vertex ", named,
+                                                ", but the vertices are from 0 to ", mVertices.size() - 1));
+  }
 
   if (submesh == std::ssize(mSubmeshes)) mSubmeshes.emplace_back();
   mSubmeshCount = std::max(mSubmeshCount, submesh + 1);
@@ -129,7 +138,8 @@ void Mesh::SetIndices(std::span<const uint32_t> indices, int submesh) {
 }
 
 void Mesh::SetTriangles(const std::vector<int>& indices, int submesh) {
-  if (indices.size() % 3 != 0) throw ArgumentError("indices", "their number must be a multiple of 3");
+  if (indices.size() % 3 != 0)
+    throw ArgumentError("indices", Concat("their number must be a multiple of 3, got ", indices.size()));
   SetIndices({reinterpret_cast<const uint32_t*>(indices.data()), indices.size()}, submesh);
 }
 

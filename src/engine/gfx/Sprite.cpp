@@ -30,7 +30,8 @@ Handle<Sprite> Sprite::New(const Handle<Texture>& texture, Layout layout) {
         rect.YMax() <= texture->Size().y)) {
     throw ArgumentError("rect", Concat(rect, " does not lie in a texture of ", texture->Size()));
   }
-  if (!(layout.pixelsPerUnit > 0)) throw ArgumentError("pixelsPerUnit", "it must be above 0");
+  if (!(layout.pixelsPerUnit > 0))
+    throw ArgumentError("pixelsPerUnit", Concat("it must be above 0, got ", layout.pixelsPerUnit));
   const Handle<Sprite> sprite = NewAsset<Sprite>(texture, layout);
   sprite->SetName(texture->Name());
   return sprite;

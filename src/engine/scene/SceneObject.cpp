@@ -89,7 +89,8 @@ void SceneObject::LeaveRoots() {
 }
 
 void SceneObject::SetLayer(int layer) {
-  if (layer < 0 || layer > 31) throw ArgumentError("layer", "a layer must be from 0 to 31");
+  if (layer < 0 || layer > 31)
+    throw ArgumentError("layer", Concat("a layer must be from 0 to 31, got ", layer));
   mLayer = layer;
 }
 

@@ -42,7 +42,7 @@ float Time::Scale() { return gClocks.scale; }
 
 void Time::SetScale(float scale) {
   if (!(scale >= 0 && scale <= kLargestScale))
-    throw ArgumentError("scale", "the time scale must be from 0 to 100");
+    throw ArgumentError("scale", Concat("the time scale must be from 0 to 100, got ", scale));
   gClocks.scale = scale;
 }
 
@@ -54,7 +54,7 @@ double Time::Realtime() {
 
 void Time::SetStep(float seconds) {
   if (!(seconds >= 0 && seconds <= 3600))
-    throw ArgumentError("seconds", "a frame's length must be from 0 to 3600");
+    throw ArgumentError("seconds", Concat("a frame's length must be from 0 to 3600, got ", seconds));
   gClocks.step = seconds;
   gClocks.lastFrameStart.reset();
 }

@@ -16,7 +16,8 @@ int IsValid(lua_State* L) {
 }
 
 Bytes ZeroBytes(int count) {
-  if (count < 0 || count > kMaxNewBytes) throw ArgumentError("count", "the count must be from 0 to 2^30");
+  if (count < 0 || count > kMaxNewBytes)
+    throw ArgumentError("count", Concat("the count must be from 0 to 2^30, got ", count));
   return Bytes(count);
 }
 

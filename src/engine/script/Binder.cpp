@@ -99,7 +99,7 @@ void CompleteArguments(lua_State* L, const ScriptOverload& overload, int given) 
 
 // Returns when every argument suits, and so the mismatch came from further inside.
 [[gnu::cold]] void BlameArgument(lua_State* L, const ScriptFunction& function, const ScriptOverload& overload,
-                                 int given) {
+                                 int given, const Mismatch& mismatch) {
   for (int index = 1; index <= std::max(given, FixedCount(overload)); ++index) {
     const ScriptType& parameter = ParameterAt(overload, index);
     if (parameter.match(L, index) != kNoMatch) continue;
@@ -107,9 +107,21 @@ void CompleteArguments(lua_State* L, const ScriptOverload& overload, int given) 
     const std::string place = position == 0         ? "self"
                               : function.isAccessor ? "the value"
                                                     : Concat("argument ", position);
-    throw TypeError(Concat(MemberName(function), ": ", place, " must be ", parameter.name(), ", got ",
-                           DescribeValue(L, index)));
+    // The reader's own words, where it was this argument that it refused; they can name a range.
+    const std::string requirement = mismatch.index == index
+                                        ? mismatch.requirement
+                                        : Concat(parameter.name(), ", got ", DescribeValue(L, index));
+    throw TypeError(Concat(MemberName(function), ": ", place, " must be ", requirement));
   }
+}
+
+// An error raised inside a member: a mismatch blames the argument, and anything else but a script's own
+// error is prefixed with the member, which the code that raised it did not know.
+[[gnu::cold, gnu::noinline]] void Explain(lua_State* L, const ScriptFunction& function,
+                                          const ScriptOverload& overload, int given, Error& error) {
+  if (const auto* mismatch = dynamic_cast<const Mismatch*>(&error))
+    BlameArgument(L, function, overload, given, *mismatch);
+  if (!dynamic_cast<const ScriptError*>(&error)) error.NameSubject(MemberName(function));
 }
 
 // Every published function and accessor that has no entry of its own, with the ScriptFunction as its
@@ -120,7 +132,7 @@ int Dispatch(lua_State* L) {
     if (!gRuntime.isOpen) [[unlikely]]
       throw InvalidOperationError("the Lua state has been closed");
     const ScopedValue running(gRuntime.running, L);
-    const auto& function = *static_cast<const ScriptFunction*>(lua_touserdata(L, lua_upvalueindex(1)));
+    const ScriptFunction& function = RunningMember(L);
     const int given = lua_gettop(L);
     const ScriptOverload* overload = ExactOverload(function);
     if (!overload || std::ssize(overload->parameters) != given) {
@@ -129,8 +141,8 @@ int Dispatch(lua_State* L) {
     }
     try {
       return overload->invoke(L);
-    } catch (const Mismatch&) {
-      BlameArgument(L, function, *overload, given);
+    } catch (Error& error) {
+      Explain(L, function, *overload, given, error);
       throw;
     }
   } catch (const std::exception& error) {
@@ -201,6 +213,10 @@ void PublishClass(lua_State* L, const ClassInfo& type) {
 
 }  // namespace
 
+const ScriptFunction& RunningMember(lua_State* L) {
+  return *static_cast<const ScriptFunction*>(lua_touserdata(L, lua_upvalueindex(1)));
+}
+
 // Its closure has the ScriptFunction as its upvalue too, which only an error or another count of arguments
 // looks at.
 int RunExactly(lua_State* L, lua_CFunction invoke, int count) {
@@ -212,9 +228,9 @@ int RunExactly(lua_State* L, lua_CFunction invoke, int count) {
     const ScopedValue running(gRuntime.running, L);
     try {
       return invoke(L);
-    } catch (const Mismatch&) {
-      const auto& function = *static_cast<const ScriptFunction*>(lua_touserdata(L, lua_upvalueindex(1)));
-      BlameArgument(L, function, function.overloads[0], count);
+    } catch (Error& error) {
+      const ScriptFunction& function = RunningMember(L);
+      Explain(L, function, function.overloads[0], count, error);
       throw;
     }
   } catch (const std::exception& error) {

@@ -180,7 +180,7 @@ struct FieldAccess {
   static int Get(lua_State* L) { return Results<Type>::Push(L, std::as_const(Find(L))); }
   static int GetView(lua_State* L) {
     Type& container = Find(L);
-    PushView(L, ViewOf<Type>::Type(), &container, kIsStatic ? nullptr : ToBox(L, 1));
+    PushView(L, ViewOf<Type>::Type(), &container, kIsStatic ? nullptr : ToBox(L, 1), &RunningMember(L));
     return 1;
   }
   static int Set(lua_State* L) {

@@ -162,9 +162,14 @@ struct Convert<T> {
 template <class T>
 requires Integer<T> || std::is_enum_v<T>
 struct Convert<T> {
+  using Bits =
+      typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+  static constexpr ScriptRange kRange = kScriptRangeOf<Bits>;
+
   static T Read(lua_State* L, int index) {
     int64_t value;
-    if (!ToInteger(L, index, kRangeOf<T>, value)) ThrowMismatch(L, index, Name);
+    if (!ToInteger(L, index, kRange, value)) [[unlikely]]
+      ThrowIntegerMismatch(L, index, kRange, Name);
     return static_cast<T>(value);
   }
   static void Push(lua_State* L, T value) {
@@ -176,7 +181,7 @@ struct Convert<T> {
       PushInteger(L, static_cast<int64_t>(value));
     }
   }
-  static int Match(lua_State* L, int index) { return MatchInteger(L, index, kRangeOf<T>); }
+  static int Match(lua_State* L, int index) { return MatchInteger(L, index, kRange); }
   static std::string Name() {
     if constexpr (std::is_enum_v<T>) {
       if (const std::string& path = EnumOf(typeid(T)).path; !path.empty()) return path;
@@ -348,7 +353,8 @@ struct Convert<T> {
  private:
   static size_t Length(lua_State* L, int table) {
     const size_t length = lua_objlen(L, table);
-    if (length > 1 << 24) throw RangeError("the list is too long");
+    if (length > 1 << 24)
+      throw RangeError(Concat("a list of ", length, " elements is too long: at most ", 1 << 24));
     return length;
   }
 };

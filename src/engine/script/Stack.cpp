@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "engine/base/ScopeExit.h"
 #include "engine/script/Runtime.h"
@@ -19,18 +20,37 @@ lua_State* OpenThread() {
   return gRuntime.running;
 }
 
-// The "#123" form of a 64-bit integer.
-bool ParseLongInteger(std::string_view text, int64_t& value) {
+// The "#123" form of a 64-bit integer. `above` tells a value beyond INT64_MAX, whose bits `value` holds.
+bool ParseLongInteger(std::string_view text, int64_t& value, bool& above) {
   if (!text.starts_with('#')) return false;
   const auto parse = [&](auto& number) {
     const auto [end, error] = std::from_chars(text.begin() + 1, text.end(), number);
     return error == std::errc() && end == text.end();
   };
+  above = false;
   if (parse(value)) return true;
   uint64_t large = 0;
   if (!parse(large)) return false;
   value = static_cast<int64_t>(large);
+  above = true;
   return true;
+}
+
+// The whole number that a value stands for, a fraction cut off; false for one that no 64-bit type holds.
+bool ToWhole(lua_State* L, int index, int64_t& value, bool& above) {
+  const int type = lua_type(L, index);
+  if (type == LUA_TSTRING) return ParseLongInteger(lua_tostring(L, index), value, above);
+  if (type != LUA_TNUMBER) return false;
+  const double number = lua_tonumber(L, index);
+  if (!(number >= -0x1p63 && number < 0x1p64)) return false;
+  above = number >= 0x1p63;
+  value = above ? static_cast<int64_t>(static_cast<uint64_t>(number)) : static_cast<int64_t>(number);
+  return true;
+}
+
+bool IsInRange(int64_t value, bool above, ScriptRange range) {
+  if (above) return static_cast<uint64_t>(value) <= range.max;
+  return value >= range.min && (value < 0 || static_cast<uint64_t>(value) <= range.max);
 }
 
 void PushLongInteger(lua_State* L, const std::string& digits) { lua_pushstring(L, ('#' + digits).c_str()); }
@@ -134,8 +154,21 @@ int RunForScript(lua_State* L, lua_CFunction body) {
   return lua_error(L);
 }
 
+Mismatch::Mismatch(std::string requirement, int index)
+    : TypeError("expected " + requirement), requirement(std::move(requirement)), index(index) {}
+
 void ThrowMismatch(lua_State* L, int index, std::string (*expected)()) {
-  throw Mismatch(Concat("expected ", expected(), ", got ", DescribeValue(L, index)));
+  throw Mismatch(Concat(expected(), ", got ", DescribeValue(L, index)), AbsoluteIndex(L, index));
+}
+
+void ThrowIntegerMismatch(lua_State* L, int index, ScriptRange range, std::string (*expected)()) {
+  const bool isNumber = lua_type(L, index) == LUA_TNUMBER && !std::isnan(lua_tonumber(L, index));
+  int64_t value;
+  bool above;
+  if (!isNumber && !ToWhole(L, index, value, above)) ThrowMismatch(L, index, expected);
+  const std::string given = isNumber ? ToText(lua_tonumber(L, index)) : lua_tostring(L, index);
+  throw Mismatch(Concat("an integer from ", range.min, " to ", range.max, ", got ", given),
+                 AbsoluteIndex(L, index));
 }
 
 std::string DescribeValue(lua_State* L, int index) {
@@ -194,24 +227,17 @@ void ClearTable(lua_State* L, int table) {
   }
 }
 
-int MatchInteger(lua_State* L, int index, IntegerRange range) {
+int MatchInteger(lua_State* L, int index, ScriptRange range) {
   int64_t value;
-  if (!ToInteger(L, index, range, value)) return kNoMatch;
-  return lua_type(L, index) == LUA_TNUMBER && lua_tonumber(L, index) == static_cast<double>(value)
-             ? kExactMatch
-             : kWeakMatch;
+  bool above;
+  if (!ToWhole(L, index, value, above) || !IsInRange(value, above, range)) return kNoMatch;
+  const double whole = above ? static_cast<double>(static_cast<uint64_t>(value)) : static_cast<double>(value);
+  return lua_type(L, index) == LUA_TNUMBER && lua_tonumber(L, index) == whole ? kExactMatch : kWeakMatch;
 }
 
-bool ToInteger(lua_State* L, int index, IntegerRange range, int64_t& value) {
-  const int type = lua_type(L, index);
-  if (type == LUA_TNUMBER) {
-    const double number = lua_tonumber(L, index);
-    if (!(number >= -0x1p63 && number < 0x1p63)) return false;
-    value = static_cast<int64_t>(number);
-  } else if (type != LUA_TSTRING || !ParseLongInteger(lua_tostring(L, index), value)) {
-    return false;
-  }
-  return value >= range.min && value <= range.max;
+bool ToInteger(lua_State* L, int index, ScriptRange range, int64_t& value) {
+  bool above;
+  return ToWhole(L, index, value, above) && IsInRange(value, above, range);
 }
 
 void PushInteger(lua_State* L, int64_t value) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include <lua.hpp>
 
 #include "engine/base/Bytes.h"
@@ -8,6 +10,10 @@
 #include "engine/reflect/Object.h"
 #include "engine/reflect/Shape.h"
 #include "engine/script/LuaValue.h"
+
+namespace Engine {
+struct ScriptFunction;
+}
 
 // The plain functions under the binder's templates. None of them raises a Lua error: they throw.
 namespace Engine::Script {
@@ -52,7 +58,10 @@ int CallExactly(lua_State* L) {
 inline constexpr int kNoMatch = 0, kWeakMatch = 1, kGoodMatch = 2, kExactMatch = 3;
 
 struct Mismatch : TypeError {
-  using TypeError::TypeError;
+  Mismatch(std::string requirement, int index);
+  // What the value at `index` fails, and the value: "an integer from 0 to 255, got 256".
+  std::string requirement;
+  int index;
 };
 [[noreturn]] void ThrowMismatch(lua_State* L, int index, std::string (*expected)());
 // "nil", "number 1.5", "Transform", "destroyed Transform".
@@ -67,8 +76,20 @@ bool PushMethod(lua_State* L, const LuaTable& table, std::string_view name);
 // Empties a table in place.
 void ClearTable(lua_State* L, int table);
 
-int MatchInteger(lua_State* L, int index, IntegerRange range);
-bool ToInteger(lua_State* L, int index, IntegerRange range, int64_t& value);
+// The numbers that scripts may pass for an integer type: exactly those that it holds, so that nothing wraps.
+struct ScriptRange {
+  int64_t min;
+  uint64_t max;
+};
+template <class T>
+requires std::is_integral_v<T>
+inline constexpr ScriptRange kScriptRangeOf{std::numeric_limits<T>::min(), std::numeric_limits<T>::max()};
+
+int MatchInteger(lua_State* L, int index, ScriptRange range);
+// The value's bits; for an unsigned 64-bit range the number may lie above INT64_MAX.
+bool ToInteger(lua_State* L, int index, ScriptRange range, int64_t& value);
+// A Mismatch that names the range when the value is a number outside it.
+[[noreturn]] void ThrowIntegerMismatch(lua_State* L, int index, ScriptRange range, std::string (*expected)());
 void PushInteger(lua_State* L, int64_t value);
 void PushUnsigned(lua_State* L, uint64_t value);
 
@@ -106,6 +127,8 @@ void* ToRecord(lua_State* L, int index, const ClassInfo& type);
 // Both push nil for what is absent.
 void PushObject(lua_State* L, const Object* object);
 void PushRecord(lua_State* L, std::shared_ptr<void> record, const ClassInfo& type);
+// The published member that is running, from inside the call of one of its overloads.
+const ScriptFunction& RunningMember(lua_State* L);
 // Takes a class's table or its name; null for anything else.
 const ClassInfo* ToClass(lua_State* L, int index);
 // Pushes a function that runs `body` with the record as its upvalue 1.
@@ -129,8 +152,10 @@ struct ViewType {
   void (*pushKeys)(lua_State* L, void* container) = nullptr;
 };
 
-// `owner` is the box of the object that the container lies in, or null for a static one.
-void PushView(lua_State* L, const ViewType& type, void* container, const Box* owner);
+// `owner` is the box of the object that the container lies in, or null for a static one. `field` is the
+// member that errors raised through the view name.
+void PushView(lua_State* L, const ViewType& type, void* container, const Box* owner,
+              const ScriptFunction* field);
 void PushView(lua_State* L, const ViewType& type, std::shared_ptr<void> container);
 // The container behind a view of that type, or null. The pointer owns it where the view does.
 std::shared_ptr<void> ToViewed(lua_State* L, int index, const std::type_info& container);

@@ -1,5 +1,6 @@
 #include "engine/base/ScopeExit.h"
 #include "engine/script/Runtime.h"
+#include "engine/script/ScriptClass.h"
 #include "engine/script/Stack.h"
 
 namespace Engine::Script {
@@ -13,6 +14,8 @@ struct View {
   // Shares the ownership of a plain owner.
   std::shared_ptr<void> container;
   std::optional<Handle<Object>> owningObject;
+  // The member that shows it, which its errors name; null for a container that a function returned.
+  const ScriptFunction* field = nullptr;
 };
 
 View* ToView(lua_State* L, int index) {
@@ -105,6 +108,23 @@ int Collect(lua_State* L) {
   return 0;
 }
 
+[[gnu::cold, gnu::noinline]] void NameField(lua_State* L, Error& error) {
+  const View* view = ToView(L, 1);
+  if (view && view->field && !dynamic_cast<const ScriptError*>(&error))
+    error.NameSubject(Concat(view->field->owner->name, '.', view->field->name));
+}
+
+// Runs a view's operation, and names the field in front of what it raises.
+template <lua_CFunction Body>
+int NamingField(lua_State* L) {
+  try {
+    return Body(L);
+  } catch (Error& error) {
+    NameField(L, error);
+    throw;
+  }
+}
+
 void SetFunction(lua_State* L, const char* name, lua_CFunction function, int upvalues = 0) {
   lua_pushcclosure(L, function, upvalues);
   lua_setfield(L, -2, name);
@@ -112,9 +132,9 @@ void SetFunction(lua_State* L, const char* name, lua_CFunction function, int upv
 
 void PushMethods(lua_State* L, const char* removeName) {
   lua_newtable(L);
-  SetFunction(L, "Add", ForScript<Add>);
-  SetFunction(L, removeName, ForScript<Remove>);
-  SetFunction(L, "Clear", ForScript<Clear>);
+  SetFunction(L, "Add", ForScript<NamingField<Add>>);
+  SetFunction(L, removeName, ForScript<NamingField<Remove>>);
+  SetFunction(L, "Clear", ForScript<NamingField<Clear>>);
 }
 
 View& PushNewView(lua_State* L, const ViewType& type, std::shared_ptr<void> container) {
@@ -130,9 +150,9 @@ void OpenViews(lua_State* L) {
   lua_newtable(L);
   PushMethods(L, "RemoveAt");
   PushMethods(L, "Remove");
-  SetFunction(L, "__index", ForScript<Index>, 2);
-  SetFunction(L, "__newindex", ForScript<NewIndex>);
-  SetFunction(L, "__len", ForScript<Length>);
+  SetFunction(L, "__index", ForScript<NamingField<Index>>, 2);
+  SetFunction(L, "__newindex", ForScript<NamingField<NewIndex>>);
+  SetFunction(L, "__len", ForScript<NamingField<Length>>);
   SetFunction(L, "__gc", Collect);
   lua_pushliteral(L, "view");
   lua_setfield(L, -2, "__metatable");
@@ -140,13 +160,15 @@ void OpenViews(lua_State* L) {
 
   const Frame frame(L);
   PushFromPrelude(L, "iterateViews");
-  lua_pushcfunction(L, ForScript<KeysOf>);
+  lua_pushcfunction(L, ForScript<NamingField<KeysOf>>);
   frame.Call(1, 0);
 }
 
-void PushView(lua_State* L, const ViewType& type, void* container, const Box* owner) {
+void PushView(lua_State* L, const ViewType& type, void* container, const Box* owner,
+              const ScriptFunction* field) {
   View& view = PushNewView(L, type, {owner ? owner->record : nullptr, container});
   if (owner && !owner->record) view.owningObject = owner->object;
+  view.field = field;
 }
 
 void PushView(lua_State* L, const ViewType& type, std::shared_ptr<void> container) {
@@ -160,7 +182,8 @@ std::shared_ptr<void> ToViewed(lua_State* L, int index, const std::type_info& co
 
 size_t ListIndex(lua_State* L, int key, size_t count) {
   int64_t place;
-  if (ToInteger(L, key, {1, static_cast<int64_t>(count)}, place)) return place - 1;
+  if (ToInteger(L, key, {1, count}, place)) return place - 1;
+  if (count == 0) throw RangeError(Concat("the list is empty, so it has no index ", DescribeValue(L, key)));
   throw RangeError(Concat("the index must be from 1 to ", count, ", got ", DescribeValue(L, key)));
 }
 

@@ -62,9 +62,7 @@ void TextInfo::Describe(Class<TextInfo>& c) {
   c.Property<&TextInfo::WordCount>("wordCount");
   c.Field<&TextInfo::bounds>("bounds", ReadOnly);
   c.Method<[](const TextInfo& self, int slot) {
-    if (slot < 0 || slot >= self.CharacterCount())
-      throw RangeError("the text has no character " + std::to_string(slot));
-    return std::make_shared<CharacterInfo>(self.characters[slot]);
+    return std::make_shared<CharacterInfo>(At(self.characters, slot));
   }>("GetCharacter");
 }
 ENGINE_CLASS(TextInfo);

@@ -79,7 +79,8 @@ void Canvas::SetCamera(const Handle<Camera>& camera) {
 }
 
 void Canvas::SetScaleFactor(float factor) {
-  if (!(factor > 0)) throw ArgumentError("scaleFactor", "a canvas's scale factor must be above 0");
+  if (!(factor > 0))
+    throw ArgumentError("scaleFactor", Concat("a canvas's scale factor must be above 0, got ", factor));
   mScaleFactor = factor;
   FitToDisplay();
 }

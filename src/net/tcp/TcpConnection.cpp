@@ -227,7 +227,8 @@ TcpConnection::TcpConnection(Listener& listener) : mState(std::make_shared<State
 TcpConnection::~TcpConnection() { mState->Abandon(); }
 
 void TcpConnection::Start(std::string address, int port, int timeout) {
-  if (!std::in_range<uint16_t>(port)) throw Engine::RangeError(fmt::format("{} is not a port", port));
+  if (!std::in_range<uint16_t>(port))
+    throw Engine::RangeError(fmt::format("{} is not a port: it must be from 0 to 65535", port));
   std::thread([waiting = std::weak_ptr(mState), address = std::move(address), port, timeout] {
     Lookup lookup = LookUp(address, static_cast<uint16_t>(port));
     if (const auto state = waiting.lock()) state->PostConnect(std::move(lookup), timeout);

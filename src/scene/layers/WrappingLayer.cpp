@@ -23,7 +23,8 @@ void WrappingLayer::ResetMove() {
 
 void WrappingLayer::OnStart() {
   if (layerWidth <= 0 || blockWidth <= 0)
-    throw RangeError("a wrapping layer needs a layerWidth and a blockWidth above 0");
+    throw RangeError(Concat("a wrapping layer needs a layerWidth and a blockWidth above 0, got ", layerWidth,
+                            " and ", blockWidth));
   unlimitedCamera = GetComponentInParent<MapUnlimitedCamera>();
   if (unlimitedCamera) AdoptCamera();
   BuildBlocks();

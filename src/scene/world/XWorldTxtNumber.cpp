@@ -14,7 +14,7 @@ constexpr std::array<std::array<float, 3>, 3> kSlotX{{{0}, {-0.081f, 0.094f}, {-
 }  // namespace
 
 void XWorldTxtNumber::SetNum(int32_t num) {
-  if (num < 0 || num > 999) throw ArgumentError("num", "is not a number from 0 to 999");
+  if (num < 0 || num > 999) throw ArgumentError("num", Concat(num, " is not a number from 0 to 999"));
   const TpNum layout = num < 10 ? TpNum::One : num > 99 ? TpNum::Three : TpNum::Two;
   if (layout != mTpNum) {
     ApplyLayout(layout);

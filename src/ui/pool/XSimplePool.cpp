@@ -11,7 +11,8 @@ using namespace Engine;
 void XSimplePool::InitPool() { IsValid() ? GlowUp(poolInitSize) : XLog::LogError("itemTemplate must set"); }
 
 void XSimplePool::GlowUp(int addCount) {
-  if (addCount > kMaxCopies) throw RangeError(Concat("a pool cannot make ", addCount, " copies at once"));
+  if (addCount > kMaxCopies)
+    throw RangeError(Concat("a pool cannot make ", addCount, " copies at once, only up to ", kMaxCopies));
   for (int i = 0; i < addCount; ++i)
     InsertObjectToPool(*Template::Instantiate(Require(itemTemplate, "itemTemplate"), GetTransform()));
 }

@@ -18,7 +18,8 @@ constexpr int kLinesBeforeLeap = 1000;
 
 void CheckPosition(int dataPos) {
   if (dataPos < -kFarthestPosition || dataPos > kFarthestPosition)
-    throw RangeError(Concat("a list cannot draw position ", dataPos));
+    throw RangeError(Concat("a list cannot draw position ", dataPos, ", only those from ", -kFarthestPosition,
+                            " to ", kFarthestPosition));
 }
 
 // Moves an edge by a line's length. False when there was no line, or it is lost in the rounding.
@@ -62,7 +63,7 @@ int XUIScrollRect::GetDataPosByItemName(std::string_view name) const {
 }
 
 int XUIScrollRect::GetDataPosOfFirstCol(int dataPos, int count) const {
-  if (count < 1) throw ArgumentError("count", "a line has at least one item");
+  if (count < 1) throw ArgumentError("count", Concat("a line has at least one item, got ", count));
   return dataPos / count * count;
 }
 

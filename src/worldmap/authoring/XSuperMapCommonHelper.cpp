@@ -46,7 +46,9 @@ Vector2Int XSuperMapCommonHelper::GetChunkSize(const XFrameWork::XSuperMapChunkD
 std::vector<int32_t> XSuperMapCommonHelper::GetMarkedList(int32_t value, int32_t size) {
   std::vector<int32_t> marked;
   const int64_t count = size > 0 ? int64_t{size} * size : 0;
-  if (count > kMostTiles) throw Engine::ArgumentError("size", "is too large");
+  if (count > kMostTiles)
+    throw Engine::ArgumentError(
+        "size", Engine::Concat(size, " is too large: size * size must be at most ", kMostTiles));
   for (int64_t i = 0; i < count; ++i) {
     if (static_cast<uint32_t>(value) & BitOf(i)) marked.push_back(static_cast<int32_t>(i));
   }
@@ -63,7 +65,10 @@ std::vector<int32_t> XSuperMapCommonHelper::GetInCircleList(Vector2 startPos, in
                                                             float gridSize, float radius, Vector2 center) {
   std::vector<int32_t> cells;
   const int64_t count = sliceSize > 0 ? int64_t{sliceSize} * sliceSize : 0;
-  if (count > kMostTiles) throw Engine::ArgumentError("sliceSize", "is too large");
+  if (count > kMostTiles)
+    throw Engine::ArgumentError(
+        "sliceSize",
+        Engine::Concat(sliceSize, " is too large: sliceSize * sliceSize must be at most ", kMostTiles));
   for (int32_t i = 0; i < count; ++i) {
     const int32_t column = i % sliceSize, row = i / sliceSize;
     const Vector2 cell(startPos.x + column * gridSize + gridSize / 2,
@@ -84,7 +89,9 @@ std::vector<XSuperMapTilePos> XSuperMapCommonHelper::GetInCircleTileList(Vector2
   const int32_t firstRow = tileOf(pos.y - radius), lastRow = tileOf(pos.y + radius);
   const int64_t columns = std::max<int64_t>(0, int64_t{lastColumn} - firstColumn + 1);
   const int64_t rows = std::max<int64_t>(0, int64_t{lastRow} - firstRow + 1);
-  if (columns * rows > kMostTiles) throw Engine::ArgumentError("radius", "covers too many tiles");
+  if (columns * rows > kMostTiles)
+    throw Engine::ArgumentError(
+        "radius", Engine::Concat(radius, " covers ", columns * rows, " tiles, more than ", kMostTiles));
   std::vector<XSuperMapTilePos> tiles;
   for (int32_t column = firstColumn; column <= lastColumn; ++column) {
     for (int32_t row = firstRow; row <= lastRow; ++row) tiles.emplace_back(column, row);

@@ -70,7 +70,12 @@ uint8_t XBitmapBuffer::CellBits() const {
 }
 
 void XBitmapBuffer::WriteInt32(int32_t value, size_t offset) {
-  if (offset > Bytes.size() - sizeof value) Engine::ThrowOutOfRange(offset, Bytes.size());
+  // The header alone is longer than a value, so the subtraction stays positive.
+  if (offset > Bytes.size() - sizeof value) {
+    throw Engine::RangeError(Engine::Concat("offset ", offset,
+                                            " leaves no room for 4 bytes: it must be from 0 to ",
+                                            Bytes.size() - sizeof value));
+  }
   std::memcpy(&Bytes[offset], &value, sizeof value);
 }
 

@@ -35,6 +35,7 @@ struct Lamp : Component {
   std::string Pick(Vector3) { return "v3"; }
   std::string Pick(std::string, bool loud) { return loud ? "TEXT" : "text"; }
   float Dim(float by, int times) { return radius -= by * static_cast<float>(times); }
+  const std::string& NameAt(int index) const { return At(names, index); }
   static void Fill(std::vector<int>& list) { list = {static_cast<int>(list.size())}; }
   static void Scramble(Bytes& bytes) { bytes[0] = '!'; }
 
@@ -57,6 +58,7 @@ struct Lamp : Component {
     c.Method<Overload<Vector3>(&Lamp::Pick)>("Pick");
     c.Method<Overload<std::string, bool>(&Lamp::Pick)>("Pick");
     c.Method<&Lamp::Dim>("Dim", Defaults(2));
+    c.Method<&Lamp::NameAt>("NameAt");
     c.Method<&Lamp::Fill>("Fill");
     c.Method<&Lamp::Scramble>("Scramble");
     c.Method<[](Lamp& self) { return std::pair(self.radius, self.mode); }>("State");
@@ -79,6 +81,21 @@ struct Lamp : Component {
 };
 ENGINE_CLASS(Lamp);
 ENGINE_ENUM(Lamp::Mode, "Camp.Lamp.Mode", Steady, Flicker);
+
+// Hands back what it is given, in each width.
+struct Gauge {
+  static void Describe(Class<Gauge>& c) {
+    c.Publish("Camp.Gauge");
+    c.Method<[](uint8_t v) { return v; }>("Byte");
+    c.Method<[](int16_t v) { return v; }>("Int16");
+    c.Method<[](int32_t v) { return v; }>("Int32");
+    c.Method<[](uint32_t v) { return v; }>("UInt32");
+    c.Method<[](int64_t v) { return v; }>("Int64");
+    c.Method<[](uint64_t v) { return v; }>("UInt64");
+    c.Method<[](Lamp::Mode v) { return v; }>("Mode");
+  }
+};
+ENGINE_CLASS(Gauge);
 
 class Binding : public Testing::EngineTest {
  protected:
@@ -122,7 +139,8 @@ TEST_F(Binding, ErrorsSayWhatIsWrongAndWhere) {
   const std::pair<const char*, const char*> cases[] = {
       {"lamp:Dim('x')", "test:1: Lamp.Dim: argument 1 must be number, got string \"x\""},
       {"lamp:Dim(1, 0/0)", "Lamp.Dim: argument 2 must be integer, got number NaN"},
-      {"lamp:Dim(1, 2^40)", "argument 2 must be integer"},
+      {"lamp:Dim(1, 2^40)",
+       "argument 2 must be an integer from -2147483648 to 2147483647, got 1099511627776"},
       {"lamp.Dim(1)", "Lamp.Dim: self must be Camp.Lamp, got number 1"},
       {"lamp.Dim(io.stdout, 1)", "self must be Camp.Lamp, got userdata"},
       {"lamp:Dim(1, 2, 3)",
@@ -141,7 +159,8 @@ TEST_F(Binding, ErrorsSayWhatIsWrongAndWhere) {
       {"return Camp.Lamp.Mode.Off", "Camp.Lamp.Mode has no member 'Off'"},
       {"lamp.mode = 0", "Lamp.mode cannot be assigned"},
       {"Camp.Lamp.MAX = 0", "Lamp.MAX cannot be assigned"},
-      {"lamp.names[3] = 'x'", "the index must be from 1 to 1"},
+      {"lamp.names[3] = 'x'", "Lamp.names: the index must be from 1 to 1, got number 3"},
+      {"lamp.names:RemoveAt(1)", "Lamp.names: the list is empty, so it has no index number 1"},
       {"lamp.tint = setmetatable({}, {__index = function() error('trap') end})", "trap"},
       {"lamp.onDark = function() return lamp:Darken() end; lamp:Darken()", "nested too deeply"},
       {"require 'ffi'", "module 'ffi' not found"},
@@ -154,6 +173,47 @@ TEST_F(Binding, ErrorsSayWhatIsWrongAndWhere) {
         << code;
 }
 
+TEST_F(Binding, IntegersTakeExactlyWhatTheirWidthHolds) {
+  const std::pair<const char*, const char*> fits[] = {
+      {"g.Byte(0), g.Byte(255), g.Byte(7.9)", "0 255 7"},
+      {"g.Int16(-32768), g.Int16(32767)", "-32768 32767"},
+      {"g.Int32(-2147483648), g.Int32(2147483647)", "-2147483648 2147483647"},
+      {"g.UInt32(4294967295), g.UInt64('#18446744073709551615'), g.UInt64(2^63)",
+       "4294967295 #18446744073709551615 #9223372036854775808"},
+      {"g.Int64('#-9223372036854775808'), g.Mode(4)", "#-9223372036854775808 4"},
+  };
+  for (const auto& [calls, expected] : fits)
+    EXPECT_EQ(Eval(Concat("local g = Camp.Gauge; return ", calls)), expected) << calls;
+
+  const std::pair<const char*, const char*> refused[] = {
+      {"Byte(256)", "Gauge.Byte: argument 1 must be an integer from 0 to 255, got 256"},
+      {"Byte(-1)", "must be an integer from 0 to 255, got -1"},
+      {"Int16(32768)", "must be an integer from -32768 to 32767, got 32768"},
+      {"Int32(2147483648)", "must be an integer from -2147483648 to 2147483647, got 2147483648"},
+      {"UInt32(-1)", "must be an integer from 0 to 4294967295, got -1"},
+      {"UInt64(-1)", "must be an integer from 0 to 18446744073709551615, got -1"},
+      {"UInt64(2^64)", "got 1.8446744073709552E+19"},
+      {"Int64('#9223372036854775808')", "to 9223372036854775807, got #9223372036854775808"},
+      {"Mode(2^31)", "must be an integer from -2147483648 to 2147483647, got 2147483648"},
+      {"Byte(0/0)", "must be integer, got number NaN"},
+      {"Byte('1')", "must be integer, got string \"1\""},
+  };
+  for (const auto& [call, expected] : refused)
+    EXPECT_THAT(ErrorOf(Concat("Camp.Gauge.", call)), HasSubstr(expected)) << call;
+}
+
+TEST_F(Binding, ErrorsRaisedInsideAMemberNameIt) {
+  lamp->names = {"a", "b"};
+  EXPECT_THAT(ErrorOf("lamp:NameAt(2)"),
+              HasSubstr("test:1: Lamp.NameAt: index 2 must be from 0 to 1: there are 2 elements"));
+  lamp->names.clear();
+  EXPECT_THAT(ErrorOf("lamp:NameAt(0)"),
+              HasSubstr("Lamp.NameAt: index 0 is out of range: there are no elements"));
+  // A script's error already says where it came from.
+  EXPECT_THAT(ErrorOf("lamp.onDark = function() error('trap') end; lamp:Darken()"),
+              AllOf(HasSubstr("test:1: trap"), Not(HasSubstr("Darken:"))));
+}
+
 TEST_F(Binding, DestroyedObjectsAreAbsent) {
   Eval("names = lamp.names; Engine.Destroy(lamp.sceneObject); assert(Engine.IsValid(lamp))");
   RunFrames();
@@ -161,7 +221,7 @@ TEST_F(Binding, DestroyedObjectsAreAbsent) {
   EXPECT_THAT(ErrorOf("return lamp.radius"), HasSubstr("got destroyed Lamp"));
   EXPECT_THAT(ErrorOf("return lamp:State()"),
               HasSubstr("Lamp.State: self must be Camp.Lamp, got destroyed Lamp"));
-  EXPECT_THAT(ErrorOf("return #names"), HasSubstr("destroyed"));
+  EXPECT_THAT(ErrorOf("return #names"), HasSubstr("Lamp.names: the object that this container belongs to"));
 }
 
 TEST_F(Binding, ContainerFieldsAreLiveViews) {
