@@ -167,6 +167,17 @@ struct Convert<T> {
   static constexpr ScriptRange kRange = kScriptRangeOf<Bits>;
 
   static T Read(lua_State* L, int index) {
+    if constexpr (sizeof(Bits) < 8) {
+      // Nearly every argument is a number in range, read here in line; every other value takes the long way.
+      // Between these bounds, the number cut to a whole one is in range. NaN is outside.
+      constexpr double kBelow = static_cast<double>(kRange.min) - 1,
+                       kAbove = static_cast<double>(kRange.max) + 1;
+      if (lua_type(L, index) == LUA_TNUMBER) [[likely]] {
+        const double number = lua_tonumber(L, index);
+        if (number > kBelow && number < kAbove) [[likely]]
+          return static_cast<T>(static_cast<Bits>(number));
+      }
+    }
     int64_t value;
     if (!ToInteger(L, index, kRange, value)) [[unlikely]]
       ThrowIntegerMismatch(L, index, kRange, Name);

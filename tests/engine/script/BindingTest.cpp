@@ -176,6 +176,7 @@ TEST_F(Binding, ErrorsSayWhatIsWrongAndWhere) {
 TEST_F(Binding, IntegersTakeExactlyWhatTheirWidthHolds) {
   const std::pair<const char*, const char*> fits[] = {
       {"g.Byte(0), g.Byte(255), g.Byte(7.9)", "0 255 7"},
+      {"g.Byte(255.9), g.Byte(-0.9), g.Int32(-2147483648.9)", "255 0 -2147483648"},
       {"g.Int16(-32768), g.Int16(32767)", "-32768 32767"},
       {"g.Int32(-2147483648), g.Int32(2147483647)", "-2147483648 2147483647"},
       {"g.UInt32(4294967295), g.UInt64('#18446744073709551615'), g.UInt64(2^63)",
