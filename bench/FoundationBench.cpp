@@ -91,11 +91,14 @@ void TimeHandWritten(benchmark::State& state, Bench::Session& session, Handle<T>
 
 constexpr std::string_view kGetter = "object:GetLocalPosition()";
 
-void GetterCallOurs(benchmark::State& state) {
+// The bound twin of a hand-written call on a transform.
+void TimeOnTransform(benchmark::State& state, std::string_view statement) {
   Bench::Session session;
   session.Lua().Globals().Set("object", SceneObject::New()->GetTransform());
-  session.TimeLua(state, "local object = object", kGetter);
+  session.TimeLua(state, "local object = object", statement);
 }
+
+void GetterCallOurs(benchmark::State& state) { TimeOnTransform(state, kGetter); }
 BENCHMARK(GetterCallOurs)->Name("GetterCall/Ours");
 
 int GetLocalPositionByHand(lua_State* L) {
@@ -113,11 +116,7 @@ BENCHMARK(GetterCallReference)->Name("GetterCall/Reference");
 
 constexpr std::string_view kSetter = "object:SetLocalPosition(i, 0, 0)";
 
-void SetterCallOurs(benchmark::State& state) {
-  Bench::Session session;
-  session.Lua().Globals().Set("object", SceneObject::New()->GetTransform());
-  session.TimeLua(state, "local object = object", kSetter);
-}
+void SetterCallOurs(benchmark::State& state) { TimeOnTransform(state, kSetter); }
 BENCHMARK(SetterCallOurs)->Name("SetterCall/Ours");
 
 int SetLocalPositionByHand(lua_State* L) {
