@@ -98,6 +98,13 @@ void TimeOnTransform(benchmark::State& state, std::string_view statement) {
   session.TimeLua(state, "local object = object", statement);
 }
 
+// Its hand-written twin.
+void TimeByHandOnTransform(benchmark::State& state, const char* name, lua_CFunction method,
+                           std::string_view statement) {
+  Bench::Session session;
+  TimeHandWritten(state, session, SceneObject::New()->GetTransform(), name, method, "", statement);
+}
+
 void GetterCallOurs(benchmark::State& state) { TimeOnTransform(state, kGetter); }
 BENCHMARK(GetterCallOurs)->Name("GetterCall/Ours");
 
@@ -108,9 +115,7 @@ int GetLocalPositionByHand(lua_State* L) {
 }
 
 void GetterCallReference(benchmark::State& state) {
-  Bench::Session session;
-  TimeHandWritten(state, session, SceneObject::New()->GetTransform(), "GetLocalPosition",
-                  GetLocalPositionByHand, "", kGetter);
+  TimeByHandOnTransform(state, "GetLocalPosition", GetLocalPositionByHand, kGetter);
 }
 BENCHMARK(GetterCallReference)->Name("GetterCall/Reference");
 
@@ -127,9 +132,7 @@ int SetLocalPositionByHand(lua_State* L) {
 }
 
 void SetterCallReference(benchmark::State& state) {
-  Bench::Session session;
-  TimeHandWritten(state, session, SceneObject::New()->GetTransform(), "SetLocalPosition",
-                  SetLocalPositionByHand, "", kSetter);
+  TimeByHandOnTransform(state, "SetLocalPosition", SetLocalPositionByHand, kSetter);
 }
 BENCHMARK(SetterCallReference)->Name("SetterCall/Reference");
 
