@@ -3,6 +3,7 @@
 #include "engine/scene/Time.h"
 #include "engine/script/Convert.h"
 #include "net/XWebManager.h"
+#include "support/Compressed.h"
 #include "support/EngineTest.h"
 #include "support/TcpPeer.h"
 #include "support/WebServer.h"
@@ -33,6 +34,14 @@ void Answer(const httplib::Request& request, httplib::Response& response) {
     response.set_header("Content-Encoding", "gzip");
   }
   if (request.path == "/odd") response.set_header("Content-Encoding", "unheard-of");
+  // Cut short, in a reply that is whole.
+  if (request.path.starts_with("/cut/") || request.path == "/untrailed") {
+    const std::string encoding = request.path == "/untrailed" ? "gzip" : request.path.substr(5);
+    const std::string packed = Testing::Compressed(encoding, kText);
+    const size_t kept = request.path == "/untrailed" ? packed.size() - 8 : packed.size() * 3 / 4;
+    response.set_content(packed.substr(0, kept), "application/octet-stream");
+    response.set_header("Content-Encoding", encoding);
+  }
 }
 
 // `note` keeps the arguments of the last outcome as text; progress reports go to `steps`.
@@ -124,6 +133,21 @@ TEST_F(WebThread, CompressedRepliesAreDecodedExceptForARange) {
   }
   EXPECT_THAT(Outcome("Web.HttpGetUrl(site .. '/odd', false, note)"),
               HasSubstr("/odd|-1|Unrecognized content encoding"));
+}
+
+// A compressed stream that stops early, though the reply itself came whole, is no text and no file.
+TEST_F(WebThread, ACompressedBodyCutShortIsAFailure) {
+  Eval("Web.UpdateLoader.HttpRetryCountMax, Web.WebLoader.HttpRetryCountMax = 1, 1");
+  const std::pair<const char*, const char*> bodies[] = {
+      {"/cut/gzip", "gzip"}, {"/cut/deflate", "deflate"}, {"/cut/br", "br"},
+      {"/cut/zstd", "zstd"}, {"/untrailed", "gzip"},
+  };
+  for (const auto& [path, encoding] : bodies) {
+    const std::string failure = Engine::Concat(path, "|-1|the ", encoding, " compressed body ended early");
+    EXPECT_EQ(Outcome(Engine::Concat("Web.HttpGetUrl(site .. '", path, "', false, note)")), failure);
+    EXPECT_EQ(Outcome(Engine::Concat("Web.HttpDownFile(site .. '", path, "', false, note)")),
+              failure + "|0|nil");
+  }
 }
 
 TEST_F(WebThread, SignedPostKeepsHeaderOrderAndIsNotRetried) {
