@@ -118,7 +118,8 @@ class Exchange {
   // A body comes decoded from whatever encoding `BodyDecoder` knows, also where the caller asked for one in
   // its own header or the server used one unasked. The library could decode them too, but it takes a
   // compressed stream that stops early for a whole one. A range is a piece of the stored bytes, so it asks
-  // for them as they are and keeps what comes.
+  // for them as they are, and fails when they come compressed all the same: those bytes would not join up
+  // into the file.
   void SetEncodings(const NamedTexts& headers) {
     const auto named = [&](std::string_view name) {
       return std::ranges::any_of(headers,
@@ -146,9 +147,13 @@ class Exchange {
   }
 
   BodyDecoder& Decoder() {
-    // A range keeps what comes.
-    if (!mDecoder) mDecoder.emplace(mRanged ? "" : ContentEncoding());
-    return *mDecoder;
+    if (mDecoder) return *mDecoder;
+    const std::string encodings = ContentEncoding();
+    if (mRanged && !BodyDecoder::IsIdentity(encodings)) {
+      throw IoError(
+          fmt::format("the range came with the Content-Encoding '{}', not as the stored bytes", encodings));
+    }
+    return mDecoder.emplace(encodings);
   }
 
   void AddHeader(const std::string& line) {
