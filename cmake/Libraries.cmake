@@ -3,7 +3,7 @@ find_package(Threads REQUIRED)
 
 pkg_check_modules(LIBS REQUIRED
   luajit protobuf sdl2 glesv2 egl freetype2 imgui openal sndfile libcurl cpp-httplib openssl pugixml
-  libzip zlib libzstd libpng libjpeg icu-uc icu-i18n fmt libdw)
+  libzip zlib libzstd libbrotlidec libbrotlienc libpng libjpeg icu-uc icu-i18n fmt libdw)
 
 # Every target compiles with the same flags, which lets all of them use one precompiled header.
 include_directories(${PROJECT_SOURCE_DIR}/src)

@@ -3,6 +3,7 @@
 #include "engine/scene/Time.h"
 #include "engine/script/Convert.h"
 #include "net/XWebManager.h"
+#include "support/Compressed.h"
 #include "support/EngineTest.h"
 #include "support/TcpPeer.h"
 #include "support/WebServer.h"
@@ -22,6 +23,12 @@ const std::string kText = [] {
   return text;
 }();
 const Engine::Bytes kPacked = XZlib::XZlib_Compress(Engine::AsBytes(kText), 1);
+// A file that a server keeps compressed beside the plain one, and sends in its place even for a range.
+const std::string kStoredPacked = [] {
+  std::string text;
+  for (int i = 0; i < 4000; ++i) text += Engine::Concat("entry ", i * 7919 % 4000, " of the update\n");
+  return Testing::Compressed("gzip", text);
+}();
 
 void Answer(const httplib::Request& request, httplib::Response& response) {
   response.body = "fine";
@@ -33,6 +40,18 @@ void Answer(const httplib::Request& request, httplib::Response& response) {
     response.set_header("Content-Encoding", "gzip");
   }
   if (request.path == "/odd") response.set_header("Content-Encoding", "unheard-of");
+  // Cut short, in a reply that is whole.
+  if (request.path.starts_with("/cut/") || request.path == "/untrailed") {
+    const std::string encoding = request.path == "/untrailed" ? "gzip" : request.path.substr(5);
+    const std::string packed = Testing::Compressed(encoding, kText);
+    const size_t kept = request.path == "/untrailed" ? packed.size() - 8 : packed.size() * 3 / 4;
+    response.set_content(packed.substr(0, kept), "application/octet-stream");
+    response.set_header("Content-Encoding", encoding);
+  }
+  if (request.path == "/always") {
+    response.set_content(kStoredPacked, "application/octet-stream");
+    response.set_header("Content-Encoding", "gzip");
+  }
 }
 
 // `note` keeps the arguments of the last outcome as text; progress reports go to `steps`.
@@ -106,7 +125,8 @@ TEST_F(WebThread, FormPostSendsTheQueryAsItsBody) {
 }
 
 // Whatever the server compresses, asked or not, reaches the script decoded; a range asks for the bytes as the
-// server stores them, so that the pieces join into the file.
+// server stores them, so that the pieces join into the file, and fails when they come compressed all the
+// same.
 TEST_F(WebThread, CompressedRepliesAreDecodedExceptForARange) {
   Eval("Web.UpdateLoader.HttpRetryCountMax, Web.WebLoader.HttpRetryCountMax = 1, 1");
   const std::string packed(Engine::AsText(kPacked));
@@ -116,7 +136,7 @@ TEST_F(WebThread, CompressedRepliesAreDecodedExceptForARange) {
       {"Web.HttpPostUrl(site .. '/packed', false, note)", "/packed|0|" + kText, HasSubstr("gzip")},
       {"Web.HttpDownFile(site .. '/packed', false, note)", "/packed|0||1|<" + kText + ">", HasSubstr("gzip")},
       {"Web.UpdateDownStream(site .. '/packed', 10, 20, 60, note)",
-       "/packed|0||<" + packed.substr(10, 20) + ">", "identity"},
+       "/packed|-1|the range came with the Content-Encoding 'gzip', not as the stored bytes|nil", "identity"},
   };
   for (const auto& [script, outcome, asked] : cases) {
     EXPECT_TRUE(Outcome(script) == outcome) << script;
@@ -124,6 +144,62 @@ TEST_F(WebThread, CompressedRepliesAreDecodedExceptForARange) {
   }
   EXPECT_THAT(Outcome("Web.HttpGetUrl(site .. '/odd', false, note)"),
               HasSubstr("/odd|-1|Unrecognized content encoding"));
+}
+
+// A compressed stream that stops early, though the reply itself came whole, is no text and no file.
+TEST_F(WebThread, ACompressedBodyCutShortIsAFailure) {
+  Eval("Web.UpdateLoader.HttpRetryCountMax, Web.WebLoader.HttpRetryCountMax = 1, 1");
+  const std::pair<const char*, const char*> bodies[] = {
+      {"/cut/gzip", "gzip"}, {"/cut/deflate", "deflate"}, {"/cut/br", "br"},
+      {"/cut/zstd", "zstd"}, {"/untrailed", "gzip"},
+  };
+  for (const auto& [path, encoding] : bodies) {
+    const std::string failure = Engine::Concat(path, "|-1|the ", encoding, " compressed body ended early");
+    EXPECT_EQ(Outcome(Engine::Concat("Web.HttpGetUrl(site .. '", path, "', false, note)")), failure);
+    EXPECT_EQ(Outcome(Engine::Concat("Web.HttpDownFile(site .. '", path, "', false, note)")),
+              failure + "|0|nil");
+  }
+}
+
+// A part of a file that comes compressed is not the stored bytes that the range asked for, whatever the
+// status.
+TEST_F(WebThread, ARangeThatComesCompressedIsAFailure) {
+  Eval("Web.UpdateLoader.HttpRetryCountMax = 1");
+  const std::string packed(Engine::AsText(kPacked));
+  const std::tuple<const char*, const char*, std::string, const char*> cases[] = {
+      {"206 Partial Content", "gzip", packed.substr(0, 10), "gzip"},
+      {"206 Partial Content", "identity, br", "0123456789", "identity, br"},
+      {"200 OK", "gzip", packed, "gzip"},
+      {"206 Partial Content", "identity", "0123456789", nullptr},
+  };
+  for (const auto& [status, encoding, body, named] : cases) {
+    HeadOf("Web.UpdateDownStream(raw .. '/f', 0, 10, 60, note)");
+    peer.Send(Engine::Concat("HTTP/1.1 ", status, "\r\nConnection: close\r\nContent-Encoding: ", encoding,
+                             "\r\nContent-Length: ", body.size(), "\r\n\r\n", body));
+    EXPECT_EQ(Outcome(), named ? Engine::Concat("/f|-1|the range came with the Content-Encoding '", named,
+                                                "', not as the stored bytes|nil")
+                               : "/f|0||<0123456789>");
+  }
+}
+
+// A server that keeps a compressed copy of the file and always sends it: resuming stores nothing and counts
+// no range as done.
+TEST_F(WebThread, AResumeAgainstAServerThatAlwaysSendsItsCompressedCopyStoresNothing) {
+  Eval(R"(
+    Web.UpdateLoader.HttpRetryCountMax, saves = 1, 0
+    function resume(offset)
+      Web.UpdateDownStream(site .. "/always", offset, 4096, 60, function(url, code, text, bytes)
+        if code == 0 then saves = Base.SaveHttpCacheFile(folder .. "update.cache", {bytes}, saves) end
+        if code == 0 and #bytes:ToString() == 4096 then return resume(offset + 4096) end
+        note(url, code, text, saves)
+      end)
+    end)");
+  EXPECT_EQ(Outcome("resume(0)"),
+            "/always|-1|the range came with the Content-Encoding 'gzip', not as the stored bytes|0");
+  const httplib::Request request = server.Requests().at(0);
+  EXPECT_EQ(request.get_header_value("Range"), "bytes=0-4095");
+  EXPECT_EQ(request.get_header_value("Accept-Encoding"), "identity");
+  EXPECT_FALSE(std::filesystem::exists(scratch.Path("update.cache")));
 }
 
 TEST_F(WebThread, SignedPostKeepsHeaderOrderAndIsNotRetried) {

@@ -11,8 +11,9 @@ class HttpTransferThread;
 
 // One web request, under way from its construction. A task awaits it; other code calls `Wait`. Redirects are
 // followed, and a server's certificate chain and name are always checked. A body comes decoded from any
-// compression that the library knows, except the answer to a "Range" header. Every failure, a bad address or
-// header too, is told by `Error` and never thrown. Dropping the request aborts it.
+// compression that `BodyDecoder` knows, and one whose compressed stream ends early is a failure. The answer
+// to a "Range" header must come as the stored bytes, uncompressed. Every failure, a bad address or header
+// too, is told by `Error` and never thrown. Dropping the request aborts it.
 class HttpRequest final : public AsyncOperation {
  public:
   static std::shared_ptr<HttpRequest> Send(HttpMessage message);

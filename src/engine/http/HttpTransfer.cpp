@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <list>
+#include <optional>
 #include <utility>
 
 #include <curl/curl.h>
@@ -9,6 +10,7 @@
 
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
+#include "engine/http/BodyDecoder.h"
 
 namespace Engine {
 namespace {
@@ -65,7 +67,10 @@ class Exchange {
     long status = 0;
     curl_easy_getinfo(mEasy.get(), CURLINFO_RESPONSE_CODE, &status);
     mTransfer->response.status = static_cast<int>(status);
-    if (result != CURLE_OK) {
+    if (result == CURLE_OK && mDecoder) Guard([&] { mDecoder->CheckWhole(); });
+    if (!mFailure.empty()) {
+      Finish(*mTransfer, mFailure);
+    } else if (result != CURLE_OK) {
       Finish(*mTransfer, mErrorText[0] ? mErrorText.data() : curl_easy_strerror(result));
     } else {
       Finish(*mTransfer, status >= 400 ? fmt::format("HTTP status {}", status) : "");
@@ -110,19 +115,45 @@ class Exchange {
     }
   }
 
-  // A body comes decoded from whatever encoding the library knows, also where the caller asked for one in
-  // its own header or the server used one unasked. A range is a piece of the stored bytes, so it asks for
-  // them as they are and keeps what comes.
+  // A body comes decoded from whatever encoding `BodyDecoder` knows, also where the caller asked for one in
+  // its own header or the server used one unasked. The library could decode them too, but it takes a
+  // compressed stream that stops early for a whole one. A range is a piece of the stored bytes, so it asks
+  // for them as they are, and fails when they come compressed all the same: those bytes would not join up
+  // into the file.
   void SetEncodings(const NamedTexts& headers) {
     const auto named = [&](std::string_view name) {
       return std::ranges::any_of(headers,
                                  [&](const auto& header) { return EqualsIgnoringCase(header.first, name); });
     };
-    if (!named("Range")) {
-      Set(CURLOPT_ACCEPT_ENCODING, "");
-    } else if (!named("Accept-Encoding")) {
-      AddHeader("Accept-Encoding: identity");
+    mRanged = named("Range");
+    if (!named("Accept-Encoding")) {
+      AddHeader(fmt::format("Accept-Encoding: {}", mRanged ? "identity" : BodyDecoder::kKnownEncodings));
     }
+    Set(CURLOPT_HTTP_CONTENT_DECODING, 0L);
+  }
+
+  // Of the reply whose body is coming, after any redirects; all the headers of that name, joined.
+  std::string ContentEncoding() {
+    std::vector<std::string> values;
+    for (size_t i = 0;; ++i) {
+      curl_header* header = nullptr;
+      const CURLHcode found = curl_easy_header(mEasy.get(), "Content-Encoding", i, CURLH_HEADER, -1, &header);
+      // Without it a compressed body would pass for the plain one.
+      if (found == CURLHE_NOT_BUILT_IN)
+        throw NotSupportedError("the HTTP library cannot show a reply's headers");
+      if (found != CURLHE_OK) return Join(values, ", ");
+      values.emplace_back(header->value);
+    }
+  }
+
+  BodyDecoder& Decoder() {
+    if (mDecoder) return *mDecoder;
+    const std::string encodings = ContentEncoding();
+    if (mRanged && !BodyDecoder::IsIdentity(encodings)) {
+      throw IoError(
+          fmt::format("the range came with the Content-Encoding '{}', not as the stored bytes", encodings));
+    }
+    return mDecoder.emplace(encodings);
   }
 
   void AddHeader(const std::string& line) {
@@ -133,26 +164,41 @@ class Exchange {
 
   // The announced length and the count received are both of the bytes on the wire, before decoding.
   void Append(ByteSpan piece) {
+    BodyDecoder& decoder = Decoder();
     curl_off_t announced = 0, received = 0;
     curl_easy_getinfo(mEasy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
     curl_easy_getinfo(mEasy.get(), CURLINFO_SIZE_DOWNLOAD_T, &received);
     Bytes& body = *mTransfer->response.body;
     body.reserve(std::clamp<curl_off_t>(announced, 0, kMaxReserve));
-    body.insert(body.end(), piece.begin(), piece.end());
+    decoder.Decode(piece, body);
     if (announced > 0) mTransfer->progress = std::min(1.0f, static_cast<float>(received) / announced);
   }
 
   static size_t Receive(char* data, size_t, size_t size, void* self) {
+    Exchange& exchange = *static_cast<Exchange*>(self);
+    return exchange.Guard([&] { exchange.Append(AsBytes({data, size})); }) ? size : CURL_WRITEFUNC_ERROR;
+  }
+
+  // Runs `step`, and keeps its failure as the transfer's. False when it failed.
+  bool Guard(const auto& step) {
     try {
-      static_cast<Exchange*>(self)->Append(AsBytes({data, size}));
-      return size;
+      step();
+      return true;
+    } catch (const Error& error) {
+      mFailure = error.what();
     } catch (const std::bad_alloc&) {
-      return CURL_WRITEFUNC_ERROR;
+      // The library names the failure.
     }
+    return false;
   }
 
   CURLM* mMulti;
   std::shared_ptr<HttpTransfer> mTransfer;
+  bool mRanged = false;
+  // Made with the first piece of the body, once the reply's headers are all in.
+  std::optional<BodyDecoder> mDecoder;
+  // Told in place of the library's.
+  std::string mFailure;
   std::array<char, CURL_ERROR_SIZE> mErrorText{};
   std::unique_ptr<curl_slist, void (*)(curl_slist*)> mHeaders{nullptr, curl_slist_free_all};
   std::unique_ptr<CURL, void (*)(CURL*)> mEasy{curl_easy_init(), curl_easy_cleanup};

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/http/HttpRequest.h"
+#include "support/Compressed.h"
 #include "support/Paths.h"
 #include "support/TcpPeer.h"
 #include "support/WebServer.h"
@@ -9,10 +10,18 @@
 namespace Engine {
 namespace {
 
+using Testing::Compressed;
 using testing::HasSubstr;
 using testing::Not;
 using Testing::TcpPeer;
 using Testing::WebServer;
+
+// Long enough that each compression holds more than a few bytes of its stream.
+const std::string kText = [] {
+  std::string text;
+  for (int i = 0; i < 2000; ++i) text += fmt::format("line {} of a long reply\n", i * 7919 % 2000);
+  return text;
+}();
 
 std::shared_ptr<HttpRequest> Done(std::shared_ptr<HttpRequest> request) {
   request->Wait();
@@ -81,6 +90,70 @@ TEST(HttpThread, AbortingOrDroppingARequestClosesItsConnection) {
       EXPECT_EQ(request->Error(), "Request aborted");
     }
     EXPECT_EQ(peer.Receive(1), "");
+  }
+}
+
+// A body whose compressed stream stops early is a failure, though the reply itself came whole: a game must
+// not take a cut file for the whole one.
+TEST(HttpThread, DecodesEachCompressionAndRefusesAStreamThatIsNotWhole) {
+  const auto cut = [](std::string packed, size_t end) { return packed.substr(0, end); };
+  const auto early = [](std::string_view name) {
+    return fmt::format("the {} compressed body ended early", name);
+  };
+  const std::string gzip = Compressed("gzip", kText);
+  const std::string half = kText.substr(0, kText.size() / 2);
+  struct Case {
+    std::string encoding;
+    std::string body;
+    // Empty where the body decodes to `kText`, or to nothing for an empty body.
+    std::string error;
+  };
+  const std::map<std::string, Case> cases = {
+      {"/gzip", {"gzip", gzip, ""}},
+      {"/x-gzip", {"X-Gzip", gzip, ""}},
+      {"/deflate", {"deflate", Compressed("deflate", kText), ""}},
+      {"/raw-deflate", {"deflate", Compressed("raw deflate", kText), ""}},
+      {"/br", {"br", Compressed("br", kText), ""}},
+      {"/zstd", {"zstd", Compressed("zstd", kText), ""}},
+      {"/zstd-frames",
+       {"zstd", Compressed("zstd", half) + Compressed("zstd", kText.substr(half.size())), ""}},
+      {"/stacked", {"deflate, identity, gzip", Compressed("gzip", Compressed("deflate", kText)), ""}},
+      {"/identity", {"identity", kText, ""}},
+      {"/empty", {"gzip", "", ""}},
+      {"/cut-gzip", {"gzip", cut(gzip, gzip.size() * 3 / 4), early("gzip")}},
+      {"/gzip-without-trailer", {"gzip", cut(gzip, gzip.size() - 8), early("gzip")}},
+      {"/cut-deflate", {"deflate", cut(Compressed("deflate", kText), 300), early("deflate")}},
+      {"/cut-raw-deflate", {"deflate", cut(Compressed("raw deflate", kText), 300), early("deflate")}},
+      {"/cut-br", {"br", cut(Compressed("br", kText), 300), early("br")}},
+      {"/cut-zstd", {"zstd", cut(Compressed("zstd", kText), 300), early("zstd")}},
+      {"/cut-stacked",
+       {"deflate, gzip", Compressed("gzip", cut(Compressed("deflate", kText), 300)), early("deflate")}},
+      {"/damaged-gzip", {"gzip", "abcdefgh", "incorrect header check (gzip)"}},
+      {"/gzip-and-more", {"gzip", gzip + gzip, "data follows the end of the compressed stream (gzip)"}},
+      {"/br-and-more",
+       {"br", Compressed("br", kText) + "x", "data follows the end of the compressed stream (br)"}},
+      {"/zstd-and-more", {"zstd", Compressed("zstd", kText) + "junk", "Unknown frame descriptor (zstd)"}},
+      {"/unknown", {"compress", "fine", "Unrecognized content encoding type 'compress'"}},
+  };
+  // In small chunks, which the client decodes one at a time.
+  const WebServer server([&](const httplib::Request& request, httplib::Response& response) {
+    const Case& reply = cases.at(request.path);
+    response.set_header("Content-Encoding", reply.encoding);
+    response.set_chunked_content_provider(
+        "application/octet-stream", [&](size_t offset, httplib::DataSink& sink) {
+          const size_t size = std::min<size_t>(97, reply.body.size() - offset);
+          return size > 0 ? sink.write(&reply.body[offset], size) : (sink.done(), true);
+        });
+  });
+
+  for (const auto& [path, reply] : cases) {
+    const auto request = Fetch({server.Url(path)});
+    if (reply.error.empty()) {
+      EXPECT_EQ(request->Error(), "") << path;
+      EXPECT_TRUE(request->Text() == (reply.body.empty() ? "" : kText)) << path;
+    } else {
+      EXPECT_THAT(request->Error(), HasSubstr(reply.error)) << path;
+    }
   }
 }
 
