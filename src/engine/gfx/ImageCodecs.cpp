@@ -15,6 +15,13 @@
 namespace Engine {
 namespace {
 
+// The number of `bytes` bytes at `at`, most significant first; 0 past the end.
+uint32_t BigEndian(ByteSpan file, size_t at, size_t bytes) {
+  uint32_t number = 0;
+  for (size_t end = at + bytes; at < end; ++at) number = number << 8 | (at < file.size() ? file[at] : 0);
+  return number;
+}
+
 Image NewDecoded(uint32_t width, uint32_t height, TextureFormat format) {
   if (std::min(width, height) < 1 || std::max(width, height) > Image::kMaxSide)
     throw FormatError(
@@ -196,17 +203,49 @@ Image DecodeJpg(ByteSpan file) {
 }
 
 // Sixteen bytes of header, then the blocks as the device takes them.
+constexpr size_t kPkmHeader = 16;
+
 Image DecodePkm(ByteSpan file) {
-  constexpr size_t kHeader = 16;
-  const auto word = [&](size_t at) { return static_cast<uint32_t>(file[at] << 8 | file[at + 1]); };
-  if (file.size() < kHeader || word(6) > 1) throw FormatError("a PKM file must hold ETC RGB");
-  Image image = NewDecoded(word(12), word(14), TextureFormat::EtcRgb4);
-  if (file.size() - kHeader < image.Data().size()) throw FormatError("damaged PKM: it is cut off");
-  std::copy_n(file.data() + kHeader, image.Data().size(), image.Data().data());
+  if (file.size() < kPkmHeader || BigEndian(file, 6, 2) > 1) throw FormatError("a PKM file must hold ETC RGB");
+  Image image = NewDecoded(BigEndian(file, 12, 2), BigEndian(file, 14, 2), TextureFormat::EtcRgb4);
+  if (file.size() - kPkmHeader < image.Data().size()) throw FormatError("damaged PKM: it is cut off");
+  std::copy_n(file.data() + kPkmHeader, image.Data().size(), image.Data().data());
   return image;
 }
 
+// The size of the frame that the first start-of-frame marker gives, which follows the segments before it.
+std::pair<uint32_t, uint32_t> JpgSize(ByteSpan file) {
+  for (size_t at = 2; at + 9 <= file.size() && file[at] == 0xFF; at += 2 + BigEndian(file, at + 2, 2)) {
+    const uint8_t marker = file[at + 1];
+    const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (isFrame) return {BigEndian(file, at + 7, 2), BigEndian(file, at + 5, 2)};
+  }
+  return {0, 0};
+}
+
 }  // namespace
+
+size_t Image::DecodedSize(ByteSpan file) {
+  const std::string_view start = AsText(file);
+  const auto sized = [](uint32_t width, uint32_t height, TextureFormat format) -> size_t {
+    const bool isDecoded = std::min(width, height) >= 1 && std::max(width, height) <= uint32_t{kMaxSide};
+    return isDecoded ? DataSize(width, height, format) : 0;
+  };
+  if (start.starts_with("\x89PNG")) {
+    // The colour type, or transparency given apart from the pixels, asks for alpha.
+    const bool hasAlpha = BigEndian(file, 25, 1) & PNG_COLOR_MASK_ALPHA ||
+                          start.substr(0, start.find("IDAT")).find("tRNS") != start.npos;
+    return sized(BigEndian(file, 16, 4), BigEndian(file, 20, 4),
+                 hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24);
+  }
+  if (start.starts_with("\xFF\xD8")) {
+    const auto [width, height] = JpgSize(file);
+    return sized(width, height, TextureFormat::RGB24);
+  }
+  if (start.starts_with("PKM ") && file.size() >= kPkmHeader)
+    return sized(BigEndian(file, 12, 2), BigEndian(file, 14, 2), TextureFormat::EtcRgb4);
+  return 0;
+}
 
 Image Image::Decode(ByteSpan file) {
   const std::string_view start = AsText(file);
