@@ -131,7 +131,8 @@ Handle<Object> AssetBundle::LoadEntry(uint32_t index, const ClassInfo& wanted) {
   const BundleEntry& entry = mEntries[wholeIndex];
   const auto read = [&] {
     const bool isReadAhead = mReadAhead && mReadAhead->path == entry.path;
-    AssetFile file = isReadAhead ? *std::exchange(mReadAhead, std::nullopt) : ReadBundleAsset(*mStream, entry);
+    AssetFile file =
+        isReadAhead ? *std::exchange(mReadAhead, std::nullopt) : ReadBundleAsset(*mStream, entry);
     ReserveDecoded(wholeIndex, file);
     return file;
   };

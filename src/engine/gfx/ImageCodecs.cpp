@@ -206,7 +206,8 @@ Image DecodeJpg(ByteSpan file) {
 constexpr size_t kPkmHeader = 16;
 
 Image DecodePkm(ByteSpan file) {
-  if (file.size() < kPkmHeader || BigEndian(file, 6, 2) > 1) throw FormatError("a PKM file must hold ETC RGB");
+  if (file.size() < kPkmHeader || BigEndian(file, 6, 2) > 1)
+    throw FormatError("a PKM file must hold ETC RGB");
   Image image = NewDecoded(BigEndian(file, 12, 2), BigEndian(file, 14, 2), TextureFormat::EtcRgb4);
   if (file.size() - kPkmHeader < image.Data().size()) throw FormatError("damaged PKM: it is cut off");
   std::copy_n(file.data() + kPkmHeader, image.Data().size(), image.Data().data());
@@ -217,7 +218,8 @@ Image DecodePkm(ByteSpan file) {
 std::pair<uint32_t, uint32_t> JpgSize(ByteSpan file) {
   for (size_t at = 2; at + 9 <= file.size() && file[at] == 0xFF; at += 2 + BigEndian(file, at + 2, 2)) {
     const uint8_t marker = file[at + 1];
-    const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    const bool isFrame =
+        marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     if (isFrame) return {BigEndian(file, at + 7, 2), BigEndian(file, at + 5, 2)};
   }
   return {0, 0};

@@ -97,6 +97,20 @@ TEST(ImageTest, InkProgressiveAndInterlacedFilesGiveTheConvertersPixels) {
   }
 }
 
+TEST(ImageTest, TheHeaderTellsWhatDecodingHolds) {
+  const Bytes pkm{'P',  'K', 'M', ' ', '1', '0', 0, 0, 0,    8, 0, 4, 0, 6, 0, 3,
+                  0xFF, 0,   0,   0,   0,   0,   0, 0, 0xFF, 0, 0, 0, 0, 0, 0, 0};
+  for (const Bytes& file :
+       {TwoBands().EncodePng(), TwoBands().Converted(TextureFormat::RGB24).EncodePng(),
+        TwoBands().EncodeJpg(), PictureFile("progressive.jpg"), PictureFile("grey-alpha16-interlaced.png"),
+        PictureFile("grey16-interlaced.png"), pkm}) {
+    EXPECT_EQ(Image::DecodedSize(file), Image::Decode(file).Data().size());
+  }
+  EXPECT_EQ(Image::DecodedSize(Image(5000, 1).EncodePng()), 20000u);
+  EXPECT_EQ(Image::DecodedSize(ToBytes("\xFF\xD8\xFF")), 0u);
+  EXPECT_EQ(Image::DecodedSize(ToBytes("GIF89a")), 0u);
+}
+
 // Where the coded data of the scan whose marker stands at `scan` ends: inside it, a 0xFF byte is followed by
 // 0 or by a restart marker.
 size_t ScanEnd(const Bytes& file, size_t scan) {
