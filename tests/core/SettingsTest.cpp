@@ -135,15 +135,26 @@ TEST_F(Xml, ReadsAttributesAndGroups) {
 }
 
 // Siblings of one name each read the children of them all, so these few hundred bytes would make millions
-// of groups.
+// of groups, and the long paths of the last would hold gigabytes before there are too many.
 TEST_F(Xml, GroupsThatGrowWithoutBoundAreRefused) {
-  for (const char* name : {"xml-groups-nested-20.xml", "xml-groups-nested-24.xml", "xml-groups-found.xml"}) {
+  for (const char* name : {"xml-groups-nested-20.xml", "xml-groups-nested-24.xml", "xml-groups-found.xml",
+                           "xml-groups-long-paths.xml"}) {
     Eval(Concat("path = '", Testing::HostileInput(name).string(), "'"));
     EXPECT_THAT(ErrorOf("g = {} X.ReadXmlGroup(g, X.XmlOpen(path, false), '', 0)"),
                 HasSubstr("groups: siblings of one name"))
         << name;
     EXPECT_EQ(Eval("return #g"), "0") << name;
   }
+  // Fewer groups than that, each of which keeps a path of 12 KB.
+  Eval(R"(
+    local names = {}
+    for i = 1, 200 do names[i] = string.char(97 + i % 26):rep(60) end
+    local text = {'<r><', table.concat(names, '><'), '>', ('<a/><a>'):rep(13), ('</a>'):rep(13)}
+    for i = 200, 1, -1 do text[#text + 1] = '</' .. names[i] .. '>' end
+    doc = X.XmlOpen(table.concat(text) .. '</r>', true))");
+  EXPECT_THAT(ErrorOf("g = {} X.ReadXmlGroup(g, doc, '', 0)"),
+              HasSubstr("groups whose paths hold more than 128 MiB: siblings of one name"));
+  EXPECT_EQ(Eval("return #g"), "0");
   // Such siblings that nest a few levels are read, and so are many that share one path.
   Eval("doc = X.XmlOpen('<r>' .. ('<a><b/></a>'):rep(3) .. '<a><a><b/></a><a/></a></r>', true)");
   EXPECT_EQ(Eval("g = {} X.ReadXmlGroup(g, doc, '', 0) return #g[1].childGroup[4].childGroup"), "5");

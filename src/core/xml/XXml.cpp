@@ -13,9 +13,12 @@ using namespace Engine;
 
 // Siblings of one name each read the children of them all, so the groups double with each level at which
 // such siblings nest: 234 crafted bytes make millions. Real files stay within a few groups for each element;
-// a million groups, the most that one read makes, hold about 250 MB.
+// a million groups, the most that one read makes, hold about 250 MB. Each group keeps its whole path too, so
+// long names nested deep make a few groups hold gigabytes: the paths, names and values that one read keeps
+// are bounded as well.
 constexpr size_t kMaxGroupsPerElement = 100;
 constexpr size_t kMaxGroups = 1 << 20;
+constexpr size_t kMaxGroupBytes = 128 << 20;
 
 XXmlGroup& AppendGroup(XXmlGroup::List& groups, std::string path, const XmlNode& node) {
   XXmlGroup& group = *groups.emplace_back(std::make_shared<XXmlGroup>());
@@ -31,26 +34,63 @@ void AppendTree(XXmlGroup::List& groups, const XmlNode& doc, std::string path, c
   }
 }
 
-// One read of groups by path. A path selects the same nodes each time, and many groups share it.
+// One read of groups by path. A path selects the same nodes each time, and many groups share it, so what the
+// groups would hold is counted by path before any is made.
 class GroupsByPath {
  public:
   explicit GroupsByPath(const XmlNode& doc)
       : mDoc(doc), mLimit(std::min(kMaxGroupsPerElement * doc.ElementCount(), kMaxGroups)) {}
 
   void Read(XXmlGroup::List& groupList, const std::string& xpath, int index) {
-    const auto& nodes = Select(index <= 0 ? xpath + "/*" : Concat(xpath, '[', index, "]/*"));
-    if (nodes.size() > mLimit - mGroups) {
-      throw FormatError(Concat("the XML makes more than ", mLimit,
-                               " groups: siblings of one name each read the children of them all"));
+    const std::string selector = index <= 0 ? xpath + "/*" : Concat(xpath, '[', index, "]/*");
+    const Held held = Measure(xpath, selector);
+    const std::string_view why = ": siblings of one name each read the children of them all";
+    if (held.groups > mLimit) throw FormatError(Concat("the XML makes more than ", mLimit, " groups", why));
+    if (held.bytes > kMaxGroupBytes) {
+      throw FormatError(
+          Concat("the XML makes groups whose paths hold more than ", kMaxGroupBytes >> 20, " MiB", why));
     }
-    mGroups += nodes.size();
-    for (const auto& node : nodes) {
-      XXmlGroup& group = AppendGroup(groupList, xpath + '/' + node->Name(), *node);
-      if (!group.strVal) Read(group.childGroup.emplace(), group.xpath, 0);
-    }
+    Build(groupList, xpath, selector);
   }
 
  private:
+  // Counts that stop growing far past any bound, however often the nesting doubles them.
+  struct Held {
+    void Add(const Held& more) {
+      constexpr size_t kMost = SIZE_MAX / 4;
+      groups = std::min(groups + more.groups, kMost);
+      bytes = std::min(bytes + more.bytes, kMost);
+    }
+    size_t groups = 0;
+    // Of paths, names and values.
+    size_t bytes = 0;
+  };
+
+  // What the groups of the nodes at `selector`, below `xpath`, would hold with all that they read.
+  Held Measure(const std::string& xpath, const std::string& selector) {
+    Held held;
+    for (const auto& node : Select(selector)) {
+      const std::string path = xpath + '/' + node->Name();
+      const std::optional<std::string> value = node->Attribute(XXml::XML_VAL_FIELD_NAME);
+      held.Add({1, path.size() + node->Name().size() + (value ? value->size() : 0)});
+      if (!value) held.Add(MeasureUnder(path));
+    }
+    return held;
+  }
+
+  Held MeasureUnder(const std::string& path) {
+    if (const auto found = mMeasured.find(path); found != mMeasured.end()) return found->second;
+    const Held held = Measure(path, path + "/*");
+    return mMeasured.emplace(path, held).first->second;
+  }
+
+  void Build(XXmlGroup::List& groupList, const std::string& xpath, const std::string& selector) {
+    for (const auto& node : Select(selector)) {
+      XXmlGroup& group = AppendGroup(groupList, xpath + '/' + node->Name(), *node);
+      if (!group.strVal) Build(group.childGroup.emplace(), group.xpath, group.xpath + "/*");
+    }
+  }
+
   const std::vector<XmlNode::Ptr>& Select(const std::string& path) {
     auto [at, isNew] = mSelected.try_emplace(path);
     if (isNew) at->second = mDoc.Select(path);
@@ -59,8 +99,8 @@ class GroupsByPath {
 
   const XmlNode& mDoc;
   const size_t mLimit;
-  size_t mGroups = 0;
   std::unordered_map<std::string, std::vector<XmlNode::Ptr>> mSelected;
+  std::unordered_map<std::string, Held> mMeasured;
 };
 
 }  // namespace

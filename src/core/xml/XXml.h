@@ -36,7 +36,7 @@ class XXml {
   // These append to `groupList`, and read the children of a group that has no value.
   // The children of the nodes at `xpath`, or of the `index`th of them, counted from 1. It descends by path,
   // so siblings of one name all get the children of them all. A FormatError, with `groupList` as it was, for
-  // a document that makes far more groups than it has elements.
+  // a document that makes far more groups than it has elements, or groups whose paths hold too much.
   static void ReadXmlGroup(XXmlGroup::List& groupList, const XmlNode& doc, const std::string& xpath,
                            int index);
   // The nodes at `xpath` themselves. These two descend by node, and make groups of texts too.

@@ -17,6 +17,10 @@ std::vector<AssetBundle*>& OpenBundles() {
 
 std::string ListedPath(std::string_view path) { return "assets/" + ToLower(path); }
 
+// What the loaded assets of a bundle may hold together. A small file can declare a large picture, so the
+// bound of what the assets unpack to is not enough: a dozen pictures of 8192 by 8192 pixels take 3 GiB.
+constexpr size_t kMaxDecodedSize = size_t{1} << 30;
+
 }  // namespace
 
 std::shared_ptr<AssetBundle> AssetBundle::Open(const Opener& open, std::string_view label) {
@@ -77,6 +81,8 @@ void AssetBundle::Unload(bool destroyObjects) {
   for (auto& [index, slot] : std::exchange(mSlots, {})) {
     if (destroyObjects) slot.DestroyObjects();
   }
+  mDecodedSizes.clear();
+  mDecodedSize = 0;
 }
 
 Handle<Object> AssetBundle::LoadFromAny(std::string_view name, const ClassInfo& wanted) {
@@ -125,7 +131,10 @@ Handle<Object> AssetBundle::LoadEntry(uint32_t index, const ClassInfo& wanted) {
   const BundleEntry& entry = mEntries[wholeIndex];
   const auto read = [&] {
     const bool isReadAhead = mReadAhead && mReadAhead->path == entry.path;
-    return isReadAhead ? *std::exchange(mReadAhead, std::nullopt) : ReadBundleAsset(*mStream, entry);
+    AssetFile file =
+        isReadAhead ? *std::exchange(mReadAhead, std::nullopt) : ReadBundleAsset(*mStream, entry);
+    ReserveDecoded(wholeIndex, file);
+    return file;
   };
   const Handle<Object> whole = mSlots[wholeIndex].Whole(read, std::bind_front(&AssetBundle::Resolve, this));
   const bool isMember = index != wholeIndex;
@@ -133,6 +142,22 @@ Handle<Object> AssetBundle::LoadEntry(uint32_t index, const ClassInfo& wanted) {
   const Handle<Object> part =
       mSlots[index].Part(*AssetKind::Of(entry.path), *whole, mEntries[index].path, wanted);
   return part || isMember ? part : whole;
+}
+
+void AssetBundle::ReserveDecoded(uint32_t index, const AssetFile& file) {
+  // The entry is read again only when its asset is gone.
+  mDecodedSize -= std::exchange(mDecodedSizes[index], 0);
+  const AssetKind* kind = AssetKind::Of(file.path);
+  const size_t size = kind ? kind->DecodedSize(file) : 0;
+  if (mDecodedSize + size > kMaxDecodedSize) {
+    std::erase_if(mDecodedSizes, [&](const auto& decoded) { return !mSlots[decoded.first].HoldsWhole(); });
+    mDecodedSize = 0;
+    for (const auto& [whole, held] : mDecodedSizes) mDecodedSize += held;
+  }
+  if (mDecodedSize + size > kMaxDecodedSize)
+    throw FormatError(file.path + ": the loaded assets of its bundle would hold more than 1 GiB together");
+  mDecodedSizes[index] = size;
+  mDecodedSize += size;
 }
 
 Handle<Object> AssetBundle::Resolve(const std::string& path, const ClassInfo& wanted) {

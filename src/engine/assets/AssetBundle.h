@@ -58,11 +58,18 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
   // The whole asset when neither it nor a part of it is a `wanted`.
   Handle<Object> LoadEntry(uint32_t index, const ClassInfo& wanted);
   Handle<Object> Resolve(const std::string& path, const ClassInfo& wanted);
+  // Counts what the file of the entry will hold once decoded, or refuses it when that would take the bundle's
+  // loaded assets past their bound.
+  void ReserveDecoded(uint32_t index, const AssetFile& file);
 
   std::shared_ptr<BundleStream> mStream;
   std::vector<BundleEntry> mEntries;
   std::unordered_map<std::string, std::vector<uint32_t>> mByName;
   std::map<uint32_t, AssetSlot> mSlots;
+  // What each whole asset held when it was decoded, and their sum; that of an asset destroyed since counts
+  // until the sum comes near the bound.
+  std::map<uint32_t, size_t> mDecodedSizes;
+  size_t mDecodedSize = 0;
   // What an AssetRequest has unpacked already, for the length of its load.
   std::optional<AssetFile> mReadAhead;
 };

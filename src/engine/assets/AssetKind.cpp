@@ -29,6 +29,10 @@ bool AssetKind::MayGive(const ClassInfo& wanted) const {
   });
 }
 
+size_t AssetKind::DecodedSize(const AssetFile& file) const {
+  return decodedSize ? decodedSize(file) : file.bytes.size() + file.settings.size();
+}
+
 const AssetKind* AssetKind::Of(std::string_view path) {
   const std::string_view wanted = AssetExtension(path);
   for (const AssetKind& kind : Kinds()) {

@@ -52,9 +52,14 @@ struct AssetKind {
   // a texture), and for every member of a combined asset. `title` is that of the file that was asked for.
   // Whoever asks keeps the answer, so it may be a new object.
   Handle<Object> (*part)(Object& whole, std::string_view title, const ClassInfo& wanted) = nullptr;
+  // For a kind whose objects hold far more than their file, such as pictures: what decoding will hold, told
+  // from the file without decoding it.
+  size_t (*decodedSize)(const AssetFile& file) = nullptr;
 
   // Whether a `wanted` could come of it.
   bool MayGive(const ClassInfo& wanted) const;
+  // About what the decoded file holds: by `decodedSize`, or else the file's own bytes.
+  size_t DecodedSize(const AssetFile& file) const;
 
   // By the path's extension, in any case. Null when there is none.
   static const AssetKind* Of(std::string_view path);

@@ -17,6 +17,9 @@ class AssetSlot {
   // The sub-asset of `whole` that stands for the file at `path`, or an empty handle.
   Handle<Object> Part(const AssetKind& kind, Object& whole, std::string_view path, const ClassInfo& wanted);
 
+  // Whether the file's own asset is loaded and alive.
+  bool HoldsWhole() const { return static_cast<bool>(mWhole); }
+
   void DestroyObjects();
   // Lets go of the objects if nothing else refers to them, and says whether it did.
   bool DropIfUnused();

@@ -81,14 +81,17 @@ Bytes Combine(const std::vector<AssetFile>& files) {
   return ToBytes(Concat(ToJson(members), '\n', AsText(atlas.EncodePng())));
 }
 
+// The members as one line of JSON, then the picture.
+ByteSpan PictureOf(const AssetFile& file) {
+  return ByteSpan(file.bytes).subspan(AsText(file.bytes).find('\n') + 1);
+}
+
 Handle<Object> Decode(AssetFile& file, const AssetResolver&) {
   const std::string_view text = AsText(file.bytes);
-  const size_t lineEnd = text.find('\n');
-  const auto members = FromJson<std::vector<AtlasMember>>(text.substr(0, lineEnd));
+  const auto members = FromJson<std::vector<AtlasMember>>(text.substr(0, text.find('\n')));
   // The first member says how the texture is filtered.
   const PictureSettings settings = members.empty() ? PictureSettings() : members[0].settings;
-  const Handle<Texture> texture =
-      settings.MakeTexture(Image::Decode(AsBytes(text.substr(lineEnd + 1))), AssetTitle(file.path));
+  const Handle<Texture> texture = settings.MakeTexture(Image::Decode(PictureOf(file)), AssetTitle(file.path));
 
   std::vector<Handle<Sprite>> sprites;
   for (const auto& [name, position, size, own] : members) {
@@ -110,6 +113,7 @@ ENGINE_ASSET_KIND({.extensions = {kAtlasExtension},
                    .types = {&typeid(SpriteAtlas), &typeid(Sprite), &typeid(ImageTexture)},
                    .decode = Decode,
                    .combine = Combine,
-                   .part = Part});
+                   .part = Part,
+                   .decodedSize = [](const AssetFile& file) { return Image::DecodedSize(PictureOf(file)); }});
 
 }  // namespace Engine

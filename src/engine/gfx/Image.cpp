@@ -8,16 +8,6 @@
 namespace Engine {
 namespace {
 
-size_t DataSize(size_t width, size_t height, TextureFormat format) {
-  switch (format) {
-    case TextureFormat::R8: return width * height;
-    case TextureFormat::RGB24: return width * height * 3;
-    case TextureFormat::RGBA32: return width * height * 4;
-    case TextureFormat::EtcRgb4: return (width + 3) / 4 * ((height + 3) / 4) * 8;
-  }
-  throw ArgumentError("format", Concat("there is no texture format ", format));
-}
-
 void ConvertRow(const uint8_t* from, int fromBytes, uint8_t* to, int toBytes, size_t count) {
   if (fromBytes == toBytes) {
     std::memmove(to, from, count * toBytes);
@@ -34,6 +24,16 @@ void ConvertRow(const uint8_t* from, int fromBytes, uint8_t* to, int toBytes, si
 Image::Image(int width, int height, TextureFormat format) : mWidth(width), mHeight(height), mFormat(format) {
   CheckSize(width, height);
   mData.resize(DataSize(width, height, format));
+}
+
+size_t Image::DataSize(size_t width, size_t height, TextureFormat format) {
+  switch (format) {
+    case TextureFormat::R8: return width * height;
+    case TextureFormat::RGB24: return width * height * 3;
+    case TextureFormat::RGBA32: return width * height * 4;
+    case TextureFormat::EtcRgb4: return (width + 3) / 4 * ((height + 3) / 4) * 8;
+  }
+  throw ArgumentError("format", Concat("there is no texture format ", format));
 }
 
 void Image::CheckSize(int width, int height) {

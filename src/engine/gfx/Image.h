@@ -26,6 +26,9 @@ class Image {
   // From PNG, JPG or PKM, told by the content. Anything else, and a picture that is too large, is a
   // FormatError.
   static Image Decode(ByteSpan file);
+  // The bytes of pixels that Decode would give for the file, told from its header alone: 0 where the header
+  // is missing or names a size that Decode refuses.
+  static size_t DecodedSize(ByteSpan file);
   Bytes EncodePng() const;
   Bytes EncodeJpg(int quality = 75) const;
 
@@ -44,6 +47,8 @@ class Image {
   Image Converted(TextureFormat format) const;
 
   static void CheckSize(int width, int height);
+  // The bytes of the pixels of a picture of that size.
+  static size_t DataSize(size_t width, size_t height, TextureFormat format);
   static void CheckArea(PixelArea area, int width, int height);
 
  private:

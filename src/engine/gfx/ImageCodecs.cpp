@@ -15,6 +15,13 @@
 namespace Engine {
 namespace {
 
+// The number of `bytes` bytes at `at`, most significant first; 0 past the end.
+uint32_t BigEndian(ByteSpan file, size_t at, size_t bytes) {
+  uint32_t number = 0;
+  for (size_t end = at + bytes; at < end; ++at) number = number << 8 | (at < file.size() ? file[at] : 0);
+  return number;
+}
+
 Image NewDecoded(uint32_t width, uint32_t height, TextureFormat format) {
   if (std::min(width, height) < 1 || std::max(width, height) > Image::kMaxSide)
     throw FormatError(
@@ -22,10 +29,97 @@ Image NewDecoded(uint32_t width, uint32_t height, TextureFormat format) {
   return Image(width, height, format);
 }
 
+// A library that reports a failure by a long jump, which must pass over no destructor: the calls into it go
+// through Run, in a lambda that holds nothing with one, and the failure comes out as a FormatError.
+class FailureJump {
+ public:
+  explicit FailureJump(std::string_view format) : mFormat(format) {}
+
+  template <class Calls>
+  void Run(const Calls& calls) {
+    if (setjmp(mExit)) throw FormatError(Concat("damaged ", mFormat, ": ", std::string_view(text)));
+    calls();
+  }
+
+  // For the fault told in `text`.
+  [[noreturn]] void Stop() { std::longjmp(mExit, 1); }
+  [[noreturn]] void Stop(std::string_view message) {
+    std::snprintf(text, sizeof text, "%.*s", static_cast<int>(message.size()), message.data());
+    Stop();
+  }
+
+  char text[JMSG_LENGTH_MAX] = "";
+
+ private:
+  std::string_view mFormat;
+  std::jmp_buf mExit;
+};
+
+JSAMPROW RowFromTop(Image& image, size_t row) {
+  return image.Data().data() + (image.Height() - 1 - row) * image.Width() * image.BytesPerPixel();
+}
+
 // Negative, because files have the top row first.
 int PngStride(const Image& image) { return -image.Width() * image.BytesPerPixel(); }
 
+// The header's bit depth and interlace method, which follow the signature, the chunk's length and type, and
+// the width and height.
+bool IsInterlacedOf16Bits(ByteSpan file) {
+  return file.size() > 28 && AsText(file).substr(12, 4) == "IHDR" && file[24] == 16 && file[28] == 1;
+}
+
+// Row by row, set up as the simplified reader sets itself up for 8-bit sRGB output: alpha not premultiplied,
+// a file without gamma taken as sRGB, 16 bits scaled to 8, transparency as alpha and grey as RGB.
+Image DecodePngByRows(ByteSpan file) {
+  struct Source : FailureJump {
+    ByteSpan rest;
+  } source{FailureJump("PNG"), file};
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  const ScopeExit free([&] { png_destroy_read_struct(&png, &info, nullptr); });
+  png_uint_32 width = 0, height = 0;
+  bool hasAlpha = false;
+  source.Run([&] {
+    png = png_create_read_struct(
+        PNG_LIBPNG_VER_STRING, &source,
+        [](png_structp png, png_const_charp message) {
+          static_cast<Source*>(png_get_error_ptr(png))->Stop(message);
+        },
+        [](png_structp, png_const_charp) {});
+    info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) source.Stop("out of memory");
+    png_set_read_fn(png, &source, [](png_structp png, png_bytep out, size_t size) {
+      auto& source = *static_cast<Source*>(png_get_io_ptr(png));
+      if (size > source.rest.size()) png_error(png, "it is cut off");
+      std::copy_n(source.rest.data(), size, out);
+      source.rest = source.rest.subspan(size);
+    });
+    png_read_info(png, info);
+    width = png_get_image_width(png, info);
+    height = png_get_image_height(png, info);
+    hasAlpha =
+        (png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) || png_get_valid(png, info, PNG_INFO_tRNS);
+  });
+  Image image = NewDecoded(width, height, hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24);
+  std::vector<png_bytep> rows(height);
+  for (size_t row = 0; row < rows.size(); ++row) rows[row] = RowFromTop(image, row);
+  source.Run([&] {
+    png_set_alpha_mode(png, PNG_ALPHA_PNG, PNG_DEFAULT_sRGB);
+    png_set_scale_16(png);
+    png_set_expand(png);
+    png_set_gray_to_rgb(png);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != width * image.BytesPerPixel())
+      source.Stop("its rows have an unknown form");
+    png_read_image(png, rows.data());
+  });
+  return image;
+}
+
 Image DecodePng(ByteSpan file) {
+  // The simplified reader of the libpng that Debian 12 ships gives wrong pixels for these.
+  if (IsInterlacedOf16Bits(file)) return DecodePngByRows(file);
   png_image png{.version = PNG_IMAGE_VERSION};
   const ScopeExit free([&] { png_image_free(&png); });
   const auto check = [&](int succeeded) {
@@ -40,14 +134,13 @@ Image DecodePng(ByteSpan file) {
   return image;
 }
 
-// The library reports a failure by a jump, which must pass over no destructor.
-struct JpegErrors : jpeg_error_mgr {
-  JpegErrors() {
+struct JpegErrors : jpeg_error_mgr, FailureJump {
+  JpegErrors() : FailureJump("JPG") {
     jpeg_std_error(this);
     error_exit = [](j_common_ptr codec) {
       auto& self = *static_cast<JpegErrors*>(codec->err);
       self.format_message(codec, self.text);
-      std::longjmp(self.exit, 1);
+      self.Stop();
     };
     // By itself the library would fill what is missing with grey and go on, scan after scan.
     emit_message = [](j_common_ptr codec, int level) {
@@ -55,23 +148,7 @@ struct JpegErrors : jpeg_error_mgr {
       if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER)) codec->err->error_exit(codec);
     };
   }
-
-  template <class Calls>
-  void Run(const Calls& calls) {
-    if (setjmp(exit)) throw FormatError(Concat("damaged JPG: ", std::string_view(text)));
-    calls();
-  }
-
-  // For a fault that the library does not know as one, told in `text`.
-  [[noreturn]] void Stop() { std::longjmp(exit, 1); }
-
-  std::jmp_buf exit;
-  char text[JMSG_LENGTH_MAX] = "";
 };
-
-JSAMPROW RowFromTop(Image& image, size_t row) {
-  return image.Data().data() + (image.Height() - 1 - row) * image.Width() * image.BytesPerPixel();
-}
 
 // Each scan of a progressive file walks the whole picture again, and a scan can take a few bytes, so a small
 // file could keep the decoder busy for minutes. Encoders write about ten.
@@ -126,17 +203,51 @@ Image DecodeJpg(ByteSpan file) {
 }
 
 // Sixteen bytes of header, then the blocks as the device takes them.
+constexpr size_t kPkmHeader = 16;
+
 Image DecodePkm(ByteSpan file) {
-  constexpr size_t kHeader = 16;
-  const auto word = [&](size_t at) { return static_cast<uint32_t>(file[at] << 8 | file[at + 1]); };
-  if (file.size() < kHeader || word(6) > 1) throw FormatError("a PKM file must hold ETC RGB");
-  Image image = NewDecoded(word(12), word(14), TextureFormat::EtcRgb4);
-  if (file.size() - kHeader < image.Data().size()) throw FormatError("damaged PKM: it is cut off");
-  std::copy_n(file.data() + kHeader, image.Data().size(), image.Data().data());
+  if (file.size() < kPkmHeader || BigEndian(file, 6, 2) > 1)
+    throw FormatError("a PKM file must hold ETC RGB");
+  Image image = NewDecoded(BigEndian(file, 12, 2), BigEndian(file, 14, 2), TextureFormat::EtcRgb4);
+  if (file.size() - kPkmHeader < image.Data().size()) throw FormatError("damaged PKM: it is cut off");
+  std::copy_n(file.data() + kPkmHeader, image.Data().size(), image.Data().data());
   return image;
 }
 
+// The size of the frame that the first start-of-frame marker gives, which follows the segments before it.
+std::pair<uint32_t, uint32_t> JpgSize(ByteSpan file) {
+  for (size_t at = 2; at + 9 <= file.size() && file[at] == 0xFF; at += 2 + BigEndian(file, at + 2, 2)) {
+    const uint8_t marker = file[at + 1];
+    const bool isFrame =
+        marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (isFrame) return {BigEndian(file, at + 7, 2), BigEndian(file, at + 5, 2)};
+  }
+  return {0, 0};
+}
+
 }  // namespace
+
+size_t Image::DecodedSize(ByteSpan file) {
+  const std::string_view start = AsText(file);
+  const auto sized = [](uint32_t width, uint32_t height, TextureFormat format) -> size_t {
+    const bool isDecoded = std::min(width, height) >= 1 && std::max(width, height) <= uint32_t{kMaxSide};
+    return isDecoded ? DataSize(width, height, format) : 0;
+  };
+  if (start.starts_with("\x89PNG")) {
+    // The colour type, or transparency given apart from the pixels, asks for alpha.
+    const bool hasAlpha = BigEndian(file, 25, 1) & PNG_COLOR_MASK_ALPHA ||
+                          start.substr(0, start.find("IDAT")).find("tRNS") != start.npos;
+    return sized(BigEndian(file, 16, 4), BigEndian(file, 20, 4),
+                 hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24);
+  }
+  if (start.starts_with("\xFF\xD8")) {
+    const auto [width, height] = JpgSize(file);
+    return sized(width, height, TextureFormat::RGB24);
+  }
+  if (start.starts_with("PKM ") && file.size() >= kPkmHeader)
+    return sized(BigEndian(file, 12, 2), BigEndian(file, 14, 2), TextureFormat::EtcRgb4);
+  return 0;
+}
 
 Image Image::Decode(ByteSpan file) {
   const std::string_view start = AsText(file);

@@ -54,7 +54,8 @@ ENGINE_ASSET_KIND({.extensions = {".png", ".jpg", ".jpeg", ".pkm"},
                    .types = {&typeid(ImageTexture), &typeid(Sprite)},
                    .decode = DecodePicture,
                    .prepare = CheckPicture,
-                   .part = SpriteOfPicture});
+                   .part = SpriteOfPicture,
+                   .decodedSize = [](const AssetFile& file) { return Image::DecodedSize(file.bytes); }});
 ENGINE_ASSET_KIND(
     {.extensions = {".sprite"}, .types = {&typeid(Sprite)}, .decode = DecodeSprite, .isJson = true});
 

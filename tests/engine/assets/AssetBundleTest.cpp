@@ -4,6 +4,7 @@
 #include "engine/assets/BundleRequests.h"
 #include "engine/assets/SceneAsset.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/gfx/Texture.h"
 #include "engine/scene/Time.h"
 #include "engine/script/Class.h"
 #include "support/EngineTest.h"
@@ -11,6 +12,7 @@
 namespace {
 
 using namespace Engine;
+using testing::_;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -92,6 +94,22 @@ TEST_F(AssetBundles, SizesBeyondWhatABundleMayHoldDamageItsIndex) {
   std::memcpy(&bundle[kIndexStart - 4], &checksum, sizeof checksum);
   EXPECT_FALSE(Open(bundle));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("the index is damaged")));
+}
+
+// Twelve JPEGs of a few hundred bytes, each of 8192 by 8192 pixels: 200 MB apiece once decoded. Each that
+// would take the loaded ones past 1 GiB is damaged, until some of those are gone.
+TEST_F(AssetBundles, PicturesThatWouldHoldMoreThanABundleMayAreDamaged) {
+  const auto bundle = Open(ReadFile(Testing::HostileInput("bundle-twelve-jpegs-of-8192px.jet").string()));
+  std::vector<Handle<Texture>> pictures = bundle->LoadAll<Texture>();
+  EXPECT_EQ(pictures.size(), 5u);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Camp/Big5.jpg: the loaded assets of its bundle would hold "
+                                                  "more than 1 GiB together"),
+                                        _, _, _, _, _, HasSubstr("Camp/Big11.jpg")));
+
+  DestroyNow(pictures[0]);
+  EXPECT_TRUE(bundle->Load<Texture>("Big5"));
+  EXPECT_FALSE(bundle->Load<Texture>("Big6"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Camp/Big6.jpg: the loaded assets")));
 }
 
 TEST_F(AssetBundles, ReferencesLeadIntoOpenBundlesAndToBuiltinAssets) {

@@ -51,9 +51,14 @@ TEST(ImageTest, CodecsKeepThePictureAndWriteTheTopRowFirst) {
   EXPECT_EQ(Color32(rows[1], rows[2], rows[3]), Color32(kRed));
 }
 
+// One of the files that other tools wrote, described in pictures/README.md.
+Bytes PictureFile(std::string_view name) {
+  return ReadFile((SourcePath("tests/engine/gfx/pictures") / name).string());
+}
+
 TEST(ImageTest, DamagedAndHugePicturesAreRefused) {
   const Bytes png = TwoBands().EncodePng(), jpg = TwoBands().EncodeJpg();
-  for (const Bytes& file : {png, jpg}) {
+  for (const Bytes& file : {png, jpg, PictureFile("rgba16-interlaced.png")}) {
     for (size_t size = 0; size + 20 < file.size(); size += 7)
       EXPECT_THROW(Image::Decode(ByteSpan(file).first(size)), FormatError) << size;
   }
@@ -67,30 +72,43 @@ TEST(ImageTest, DamagedAndHugePicturesAreRefused) {
     EXPECT_THAT([&] { Image::Decode(file); }, ThrowsMessage<FormatError>(HasSubstr("outside 1 to 8192")));
 }
 
-// One of the files that other tools wrote, described in pictures/README.md.
-Bytes PictureFile(std::string_view name) {
-  return ReadFile((SourcePath("tests/engine/gfx/pictures") / name).string());
-}
-
 Bytes HostileJpeg() { return ReadFile(HostileInput("jpeg-3000-empty-scans.jpg").string()); }
 
-TEST(ImageTest, InkAndProgressiveFilesGiveTheConvertersPixels) {
-  const std::pair<const char*, const char*> kFiles[] = {
-      {"cmyk-adobe-inverted.jpg", "cmyk-adobe-inverted.png"},
-      {"cmyk-no-marker.jpg", "cmyk-no-marker.png"},
-      {"ycck-adobe-inverted.jpg", "ycck-adobe-inverted.png"},
-      {"progressive.jpg", "progressive.png"}};
-  for (const auto& [file, reference] : kFiles) {
+TEST(ImageTest, InkProgressiveAndInterlacedFilesGiveTheConvertersPixels) {
+  const std::tuple<const char*, const char*, TextureFormat> kFiles[] = {
+      {"cmyk-adobe-inverted.jpg", "cmyk-adobe-inverted.png", TextureFormat::RGB24},
+      {"cmyk-no-marker.jpg", "cmyk-no-marker.png", TextureFormat::RGB24},
+      {"ycck-adobe-inverted.jpg", "ycck-adobe-inverted.png", TextureFormat::RGB24},
+      {"progressive.jpg", "progressive.png", TextureFormat::RGB24},
+      {"rgb16-interlaced.png", "rgb16-interlaced-as-8.png", TextureFormat::RGB24},
+      {"rgba16-interlaced.png", "rgba16-interlaced-as-8.png", TextureFormat::RGBA32},
+      {"grey16-interlaced.png", "grey16-interlaced-as-8.png", TextureFormat::RGB24},
+      {"grey-alpha16-interlaced.png", "grey-alpha16-interlaced-as-8.png", TextureFormat::RGBA32}};
+  for (const auto& [file, reference, format] : kFiles) {
     SCOPED_TRACE(file);
     const Image ours = Image::Decode(PictureFile(file)), theirs = Image::Decode(PictureFile(reference));
-    ASSERT_EQ(ours.Format(), TextureFormat::RGB24);
-    ASSERT_EQ(theirs.Format(), TextureFormat::RGB24);
+    ASSERT_EQ(ours.Format(), format);
+    ASSERT_EQ(theirs.Format(), format);
     ASSERT_EQ(std::pair(ours.Width(), ours.Height()), std::pair(theirs.Width(), theirs.Height()));
     int worst = 0;
     for (size_t at = 0; at < ours.Data().size(); ++at)
       worst = std::max(worst, std::abs(ours.Data()[at] - theirs.Data()[at]));
     EXPECT_LE(worst, 1);
   }
+}
+
+TEST(ImageTest, TheHeaderTellsWhatDecodingHolds) {
+  const Bytes pkm{'P',  'K', 'M', ' ', '1', '0', 0, 0, 0,    8, 0, 4, 0, 6, 0, 3,
+                  0xFF, 0,   0,   0,   0,   0,   0, 0, 0xFF, 0, 0, 0, 0, 0, 0, 0};
+  for (const Bytes& file :
+       {TwoBands().EncodePng(), TwoBands().Converted(TextureFormat::RGB24).EncodePng(),
+        TwoBands().EncodeJpg(), PictureFile("progressive.jpg"), PictureFile("grey-alpha16-interlaced.png"),
+        PictureFile("grey16-interlaced.png"), pkm}) {
+    EXPECT_EQ(Image::DecodedSize(file), Image::Decode(file).Data().size());
+  }
+  EXPECT_EQ(Image::DecodedSize(Image(5000, 1).EncodePng()), 20000u);
+  EXPECT_EQ(Image::DecodedSize(ToBytes("\xFF\xD8\xFF")), 0u);
+  EXPECT_EQ(Image::DecodedSize(ToBytes("GIF89a")), 0u);
 }
 
 // Where the coded data of the scan whose marker stands at `scan` ends: inside it, a 0xFF byte is followed by
