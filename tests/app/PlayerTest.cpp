@@ -329,7 +329,8 @@ TEST_F(Programs, TheReferenceNamesCallbackParametersMarksWhatMayBeLeftOutAndShow
         "src/ui/scroll/XUIScrollRect.h", "src/ui/scroll/XUIScrollRect.cpp", "src/engine/ui/Toggle.h",
         "src/engine/ui/Toggle.cpp", "src/net/tcp/XSocket.h", "src/net/tcp/XSocketClient.h",
         "src/net/tcp/XSocketClient.cpp", "src/core/util/XUtilityCodecs.cpp",
-        "src/shell/lua/DelegateWrapper.h", "src/shell/lua/DelegateWrapper.cpp", "src/core/io/XStream.cpp"})
+        "src/shell/lua/DelegateWrapper.h", "src/shell/lua/DelegateWrapper.cpp", "src/core/io/XStream.cpp",
+        "src/core/io/XStream.h"})
     scratch.Write(file, std::string(AsText(ReadFile(Testing::SourcePath(file).string()))));
   ASSERT_EQ(Run("tolvo-reference", ""), 0) << output;
   const char* const expected[] = {
@@ -345,18 +346,20 @@ TEST_F(Programs, TheReferenceNamesCallbackParametersMarksWhatMayBeLeftOutAndShow
       "---@field FileWriteText fun(filepath: string, contents: string, bBom?: boolean): boolean\n",
       // An inherited constructor, a wrapper's function and a template's pack.
       "---@field New fun(socketKey: integer): XFrameWork.XSocketClient?\n",
-      "---@field ReadFileWithEndocde fun(filepath: string, decodeType: integer, cryptKey: string?): boolean, "
+      "---@field ReadFileWithEndocde fun(filepath: string, decodeType: integer, cryptKey?: string?): "
+      "boolean, "
       "string\n",
-      "---@field __call fun(table: table?, asset: Engine.Object?, name: string?, bundleName: string?)\n",
+      "---@field __call fun(table?: table?, asset?: Engine.Object?, name?: string?, bundleName?: string?)\n",
   };
   for (const char* line : expected) EXPECT_THAT(output, HasSubstr(line));
 
   // Ranges, where a parameter takes less than 32 bits, and the text form of 64 bits.
-  EXPECT_THAT(output, HasSubstr("WriteByte fun(self: XFrameWork.XStream, v: integer) v: 0 to 255\n"));
-  EXPECT_THAT(output, HasSubstr("WriteChar fun(self: XFrameWork.XStream, v: integer) v: 0 to 65535\n"));
-  EXPECT_THAT(output, HasSubstr("WriteUInt32 fun(self: XFrameWork.XStream, v: integer)\n"));
-  EXPECT_THAT(output,
-              HasSubstr("WriteInt64 fun(self: XFrameWork.XStream, v: integer|string) v: 64-bit, or \"#\""));
+  EXPECT_THAT(output, HasSubstr("WriteByte fun(self: XFrameWork.XStream, arg1: integer) arg1: 0 to 255\n"));
+  EXPECT_THAT(output, HasSubstr("WriteChar fun(self: XFrameWork.XStream, arg1: integer) arg1: 0 to 65535\n"));
+  EXPECT_THAT(output, HasSubstr("WriteUInt32 fun(self: XFrameWork.XStream, arg1: integer)\n"));
+  EXPECT_THAT(
+      output,
+      HasSubstr("WriteInt64 fun(self: XFrameWork.XStream, arg1: integer|string) arg1: 64-bit, or \"#\""));
 
   // What templates name is the stored field, which is not always what scripts call the property.
   ASSERT_EQ(Run("tolvo-reference", "--templates"), 0) << output;
