@@ -4,9 +4,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/build.sh release tolvo-reference >/dev/null
-if [[ ${1:-} != --check ]]; then
-  build/release/bin/tolvo-reference >docs/api/classes.lua
-elif ! build/release/bin/tolvo-reference | diff -u docs/api/classes.lua -; then
-  echo "docs/api/classes.lua is stale: run scripts/reference.sh" >&2
-  exit 1
-fi
+stale=0
+for page in "classes.lua" "templates.md --templates"; do
+  read -r file option <<<"$page"
+  if [[ ${1:-} != --check ]]; then
+    build/release/bin/tolvo-reference $option >"docs/api/$file"
+  elif ! build/release/bin/tolvo-reference $option | diff -u "docs/api/$file" -; then
+    echo "docs/api/$file is stale: run scripts/reference.sh" >&2
+    stale=1
+  fi
+done
+exit $stale

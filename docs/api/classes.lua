@@ -3,18 +3,18 @@
 -- Parameters have the names of the C++ declarations. What Lua itself defines is in builtins.lua.
 
 ---@class Action_Float_UObject_String_String_Wrap
----@field __call fun(table: table?, leading: number, asset: Engine.Object?, name: string?, bundleName: string?)
+---@field __call fun(table: table?, leading: number, asset?: Engine.Object?, name?: string?, bundleName?: string?)
 Action_Float_UObject_String_String_Wrap = {}
 
 ---@class Action_UObject_String_String_Wrap
----@field __call fun(arg1: table?, object: Engine.Object?, arg3: string?, arg4: string?)
+---@field __call fun(table?: table?, asset?: Engine.Object?, name?: string?, bundleName?: string?)
 Action_UObject_String_String_Wrap = {}
 
 ---@class Engine
----@field IsValid fun(...: any): any
----@field Destroy fun(object: Engine.Object?)
----@field DestroyNow fun(object: Engine.Object?)
----@field Instantiate fun(original: Engine.SceneObject, parent: Engine.Transform?): Engine.SceneObject?
+---@field IsValid fun(object?: any): boolean
+---@field Destroy fun(object?: Engine.Object?)
+---@field DestroyNow fun(object?: Engine.Object?)
+---@field Instantiate fun(original: Engine.SceneObject, parent?: Engine.Transform?): Engine.SceneObject?
 Engine = {}
 
 ---@class Engine.AnimationClip : Engine.Asset
@@ -141,8 +141,8 @@ Engine.Bytes = {}
 Engine.Camera = {}
 
 ---@class Engine.CameraBrain : Engine.Component
----@field cameraCut (fun(a: Engine.CameraBrain?))?
----@field cameraActivated (fun(a: Engine.VirtualCamera?, b: Engine.VirtualCamera?))?
+---@field cameraCut (fun(cameraBrain: Engine.CameraBrain?))?
+---@field cameraActivated (fun(incoming: Engine.VirtualCamera?, outgoing: Engine.VirtualCamera?))?
 ---@field activeVirtualCamera Engine.VirtualCamera? read-only
 Engine.CameraBrain = {}
 
@@ -202,12 +202,12 @@ Engine.Collider2D = {}
 ---@field name string
 ---@field New fun(bufferName?: string): Engine.CommandBuffer?
 ---@field Clear fun(self: Engine.CommandBuffer)
----@field SetRenderTarget fun(self: Engine.CommandBuffer, target: Engine.RenderTexture?)
+---@field SetRenderTarget fun(self: Engine.CommandBuffer, target?: Engine.RenderTexture?)
 ---@field SetViewProjection fun(self: Engine.CommandBuffer, view: Engine.Matrix4, projection: Engine.Matrix4)
----@field ClearRenderTarget fun(self: Engine.CommandBuffer, depth: boolean, color: boolean, background?: Engine.Color)
+---@field ClearRenderTarget fun(self: Engine.CommandBuffer, depth?: boolean, color?: boolean, background?: Engine.Color)
 ---@field DrawMesh fun(self: Engine.CommandBuffer, mesh: Engine.Mesh, model: Engine.Matrix4, material: Engine.Material, submesh?: integer, pass?: integer)
 ---@field DrawRenderer fun(self: Engine.CommandBuffer, renderer: Engine.Renderer, material: Engine.Material, pass?: integer)
----@field Blit fun(self: Engine.CommandBuffer, source: Engine.Texture?, destination: Engine.RenderTexture?, material?: Engine.Material?, pass?: integer)
+---@field Blit fun(self: Engine.CommandBuffer, source?: Engine.Texture?, destination?: Engine.RenderTexture?, material?: Engine.Material?, pass?: integer)
 Engine.CommandBuffer = {}
 
 ---@class Engine.Component : Engine.Object
@@ -255,7 +255,7 @@ Engine.DataBuffer = {}
 ---@class Engine.Dropdown : Engine.Selectable
 ---@field captionText Engine.UIText?
 ---@field template Engine.RectTransform?
----@field onValueChanged (fun(a: integer))?
+---@field onValueChanged (fun(index: integer))?
 ---@field options string[]
 ---@field value integer
 ---@field isExpanded boolean read-only
@@ -283,8 +283,8 @@ Engine.EventData = {}
 Engine.EventSystem = {}
 
 ---@class Engine.EventTrigger : Engine.Component
----@field AddListener fun(self: Engine.EventTrigger, kind: Engine.EventTrigger.Kind, listener: (fun(a: Engine.EventData))?)
----@field RemoveListener fun(self: Engine.EventTrigger, kind: Engine.EventTrigger.Kind, listener: (fun(a: Engine.EventData))?)
+---@field AddListener fun(self: Engine.EventTrigger, kind: Engine.EventTrigger.Kind, listener?: (fun(eventData: Engine.EventData))?)
+---@field RemoveListener fun(self: Engine.EventTrigger, kind: Engine.EventTrigger.Kind, listener?: (fun(eventData: Engine.EventData))?)
 Engine.EventTrigger = {}
 
 ---@class Engine.FontAsset : Engine.Asset
@@ -305,7 +305,7 @@ Engine.Graphic = {}
 
 ---@class Engine.Graphics
 ---@field Execute fun(buffer: Engine.CommandBuffer)
----@field Blit fun(source: Engine.Texture?, destination: Engine.RenderTexture?, material?: Engine.Material?, pass?: integer)
+---@field Blit fun(source?: Engine.Texture?, destination?: Engine.RenderTexture?, material?: Engine.Material?, pass?: integer)
 ---@field CaptureScreen fun(): Engine.ImageTexture?
 Engine.Graphics = {}
 
@@ -354,7 +354,7 @@ Engine.Input = {}
 
 ---@class Engine.KeyEvent
 ---@field key Engine.Key
----@field character integer
+---@field character integer 0 to 65535
 ---@field shift boolean
 ---@field control boolean
 ---@field alt boolean
@@ -415,7 +415,7 @@ Engine.MaskableGraphic = {}
 ---@field color Engine.Color
 ---@field mainTexture Engine.Texture?
 ---@field enableInstancing boolean
----@field New fun(shader: Engine.Shader?): Engine.Material?
+---@field New fun(shader?: Engine.Shader?): Engine.Material?
 ---@field Copy fun(self: Engine.Material): Engine.Material?
 ---@field HasProperty fun(self: Engine.Material, id: string|integer): boolean
 ---@field GetTextureScale fun(self: Engine.Material, texture: string|integer): Engine.Vector2
@@ -427,8 +427,8 @@ Engine.MaskableGraphic = {}
 ---@field SetColor fun(self: Engine.Material, target: string|integer, color: Engine.Color)
 ---@field SetVector fun(self: Engine.Material, id: string|integer, value: Engine.Vector4)
 ---@field SetMatrix fun(self: Engine.Material, id: string|integer, value: Engine.Matrix4)
----@field SetTexture fun(self: Engine.Material, id: string|integer, value: Engine.Texture?)
----@field SetBuffer fun(self: Engine.Material, id: string|integer, value: Engine.DataBuffer?)
+---@field SetTexture fun(self: Engine.Material, id: string|integer, value?: Engine.Texture?)
+---@field SetBuffer fun(self: Engine.Material, id: string|integer, value?: Engine.DataBuffer?)
 ---@field GetInt fun(self: Engine.Material, id: string|integer): integer
 ---@field GetFloat fun(self: Engine.Material, id: string|integer): number
 ---@field GetColor fun(self: Engine.Material, id: string|integer): Engine.Color
@@ -506,7 +506,7 @@ Engine.Padding = {}
 ---@field Clear fun(self: Engine.ParticleSystem)
 ---@field Emit fun(self: Engine.ParticleSystem, count: integer)
 ---@field GetSprite fun(self: Engine.ParticleSystem, index: integer): Engine.Sprite?
----@field SetSprite fun(self: Engine.ParticleSystem, index: integer, sprite: Engine.Sprite?)
+---@field SetSprite fun(self: Engine.ParticleSystem, index: integer, sprite?: Engine.Sprite?)
 Engine.ParticleSystem = {}
 
 ---@class Engine.Physics
@@ -592,8 +592,8 @@ Engine.PolygonCollider2D = {}
 ---@field SetColor fun(self: Engine.PropertyBlock, id: string|integer, value: Engine.Color)
 ---@field SetVector fun(self: Engine.PropertyBlock, id: string|integer, value: Engine.Vector4)
 ---@field SetMatrix fun(self: Engine.PropertyBlock, id: string|integer, value: Engine.Matrix4)
----@field SetTexture fun(self: Engine.PropertyBlock, id: string|integer, value: Engine.Texture?)
----@field SetBuffer fun(self: Engine.PropertyBlock, id: string|integer, value: Engine.DataBuffer?)
+---@field SetTexture fun(self: Engine.PropertyBlock, id: string|integer, value?: Engine.Texture?)
+---@field SetBuffer fun(self: Engine.PropertyBlock, id: string|integer, value?: Engine.DataBuffer?)
 ---@field GetInt fun(self: Engine.PropertyBlock, id: string|integer): integer
 ---@field GetFloat fun(self: Engine.PropertyBlock, id: string|integer): number
 ---@field GetColor fun(self: Engine.PropertyBlock, id: string|integer): Engine.Color
@@ -688,7 +688,7 @@ Engine.RenderSettings = {}
 ---@field depth integer read-only
 ---@field New fun(width: integer, height: integer, depthBits?: integer, format?: Engine.TextureFormat): Engine.RenderTexture?
 ---@field GetTemporary fun(width: integer, height: integer, depthBits?: integer, format?: Engine.TextureFormat): Engine.RenderTexture?
----@field ReleaseTemporary fun(texture: Engine.RenderTexture?)
+---@field ReleaseTemporary fun(texture?: Engine.RenderTexture?)
 ---@field Release fun(self: Engine.RenderTexture)
 ---@field ReadPixels fun(self: Engine.RenderTexture): Engine.ImageTexture?
 Engine.RenderTexture = {}
@@ -702,7 +702,7 @@ Engine.RenderTexture = {}
 ---@field materials (Engine.Material?)[]
 ---@field bounds Engine.Bounds read-only
 ---@field GetPropertyBlock fun(self: Engine.Renderer): Engine.PropertyBlock
----@field SetPropertyBlock fun(self: Engine.Renderer, block: Engine.PropertyBlock?)
+---@field SetPropertyBlock fun(self: Engine.Renderer, block?: Engine.PropertyBlock?)
 Engine.Renderer = {}
 
 ---@class Engine.RibbonRenderer : Engine.EffectRenderer
@@ -728,18 +728,18 @@ Engine.SceneAsset = {}
 ---@field activeInHierarchy boolean read-only
 ---@field New fun(name?: string, parent?: Engine.Transform?): Engine.SceneObject?
 ---@field Find fun(name: string): Engine.SceneObject?
----@field SetActive fun(self: Engine.SceneObject, active: boolean)
+---@field SetActive fun(self: Engine.SceneObject, active?: boolean)
 ---@field KeepAcrossScenes fun(self: Engine.SceneObject)
 ---@field AddComponent fun(self: Engine.SceneObject, type: Engine.ClassOrName): Engine.Component?
 ---@field GetComponent fun(self: Engine.SceneObject, type: Engine.ClassOrName): Engine.Component?
 ---@field GetComponents fun(self: Engine.SceneObject, type: Engine.ClassOrName): (Engine.Component?)[]
----@field GetComponentInParent fun(self: Engine.SceneObject, type: Engine.ClassOrName, includeInactive: boolean): Engine.Component?
----@field GetComponentInChildren fun(self: Engine.SceneObject, type: Engine.ClassOrName, includeInactive: boolean): Engine.Component?
----@field GetComponentsInChildren fun(self: Engine.SceneObject, type: Engine.ClassOrName, includeInactive: boolean): (Engine.Component?)[]
----@field SendMessage fun(self: Engine.SceneObject, method: string, text: string?)
+---@field GetComponentInParent fun(self: Engine.SceneObject, type: Engine.ClassOrName, includeInactive?: boolean): Engine.Component?
+---@field GetComponentInChildren fun(self: Engine.SceneObject, type: Engine.ClassOrName, includeInactive?: boolean): Engine.Component?
+---@field GetComponentsInChildren fun(self: Engine.SceneObject, type: Engine.ClassOrName, includeInactive?: boolean): (Engine.Component?)[]
+---@field SendMessage fun(self: Engine.SceneObject, method: string, text?: string?)
 ---@field AddUniqueComponent fun(self: Engine.SceneObject, holder: Engine.ClassOrName): Engine.Component?
 ---@field GetComponentInPath fun(self: Engine.SceneObject, holder: string, path: string): Engine.Component?
----@field SetLayer fun(self: Engine.SceneObject, layer: integer, isIncludeChildren: boolean)
+---@field SetLayer fun(self: Engine.SceneObject, layer: integer, isIncludeChildren?: boolean)
 Engine.SceneObject = {}
 
 ---@class Engine.SceneOperation : Engine.AsyncOperation
@@ -765,10 +765,10 @@ Engine.Scenes = {}
 Engine.Screen = {}
 
 ---@class Engine.ScreenPoints
----@field ToWorld fun(rect: Engine.Transform, screenPoint: Engine.Vector2, camera: Engine.Camera?): Engine.Vector3?
----@field ToLocal fun(rect: Engine.Transform, screenPoint: Engine.Vector2, camera: Engine.Camera?): Engine.Vector2?
----@field IsInside fun(rect: Engine.RectTransform, screenPoint: Engine.Vector2, camera: Engine.Camera?): boolean
----@field FromWorld fun(worldPoint: Engine.Vector3, camera: Engine.Camera?): Engine.Vector2
+---@field ToWorld fun(rect: Engine.Transform, screenPoint: Engine.Vector2, camera?: Engine.Camera?): Engine.Vector3?
+---@field ToLocal fun(rect: Engine.Transform, screenPoint: Engine.Vector2, camera?: Engine.Camera?): Engine.Vector2?
+---@field IsInside fun(rect: Engine.RectTransform, screenPoint: Engine.Vector2, camera?: Engine.Camera?): boolean
+---@field FromWorld fun(worldPoint: Engine.Vector3, camera?: Engine.Camera?): Engine.Vector2
 Engine.ScreenPoints = {}
 
 ---@class Engine.ScrollArea : Engine.UIComponent
@@ -781,7 +781,7 @@ Engine.ScreenPoints = {}
 ---@field decelerationRate number
 ---@field scrollSensitivity number
 ---@field velocity Engine.Vector2
----@field onValueChanged (fun(a: Engine.Vector2))?
+---@field onValueChanged (fun(position: Engine.Vector2))?
 ---@field viewport Engine.RectTransform?
 ---@field horizontalScrollbar Engine.Scrollbar?
 ---@field verticalScrollbar Engine.Scrollbar?
@@ -821,26 +821,26 @@ Engine.Selectable = {}
 
 ---@class Engine.Sequence : Engine.Tween
 ---@field New fun(): Engine.Sequence?
----@field Append fun(self: Engine.Sequence, tween: Engine.Tween?): Engine.Sequence?
----@field Insert fun(self: Engine.Sequence, time: number, tween: Engine.Tween?): Engine.Sequence?
+---@field Append fun(self: Engine.Sequence, tween?: Engine.Tween?): Engine.Sequence?
+---@field Insert fun(self: Engine.Sequence, time: number, tween?: Engine.Tween?): Engine.Sequence?
 ---@field AppendInterval fun(self: Engine.Sequence, seconds: number): Engine.Sequence?
----@field AppendCallback fun(self: Engine.Sequence, callback: (fun())?): Engine.Sequence?
+---@field AppendCallback fun(self: Engine.Sequence, callback?: (fun())?): Engine.Sequence?
 Engine.Sequence = {}
 
 ---@class Engine.Shader : Engine.Asset
 ---@field isSupported boolean read-only
 ---@field globals Engine.PropertyBlock? static read-only
 ---@field Find fun(name: string): Engine.Shader?
----@field PropertyToID fun(id: string|integer): string|integer
----@field SetKeyword fun(keyword: string, on: boolean)
+---@field PropertyToID fun(id: string|integer): integer
+---@field SetKeyword fun(keyword: string, on?: boolean)
 ---@field IsKeywordOn fun(keyword: string): boolean
 Engine.Shader = {}
 
 ---@class Engine.SkeletonAnimation : Engine.Component
 ---@field materialOverrideCount integer read-only
----@field SetMaterialOverride fun(self: Engine.SkeletonAnimation, original: Engine.Material?, replacement: Engine.Material?)
----@field RemoveMaterialOverride fun(self: Engine.SkeletonAnimation, original: Engine.Material?)
----@field GetMaterialOverride fun(self: Engine.SkeletonAnimation, original: Engine.Material?): Engine.Material?
+---@field SetMaterialOverride fun(self: Engine.SkeletonAnimation, original?: Engine.Material?, replacement?: Engine.Material?)
+---@field RemoveMaterialOverride fun(self: Engine.SkeletonAnimation, original?: Engine.Material?)
+---@field GetMaterialOverride fun(self: Engine.SkeletonAnimation, original?: Engine.Material?): Engine.Material?
 Engine.SkeletonAnimation = {}
 
 ---@class Engine.Slider : Engine.SlidingControl
@@ -854,7 +854,7 @@ Engine.SkeletonAnimation = {}
 Engine.Slider = {}
 
 ---@class Engine.SlidingControl : Engine.Selectable
----@field onValueChanged (fun(a: number))?
+---@field onValueChanged (fun(value: number))?
 ---@field handleRect Engine.RectTransform?
 ---@field direction Engine.SlideDirection
 
@@ -866,7 +866,7 @@ Engine.Slider = {}
 ---@field border Engine.Vector4 read-only
 ---@field bounds Engine.Bounds read-only
 ---@field uv Engine.Vector2[] read-only
----@field New fun(texture: Engine.Texture?, rect?: Engine.Rect?, pivot?: Engine.Vector2, pixelsPerUnit?: number, border?: Engine.Vector4): Engine.Sprite?
+---@field New fun(texture?: Engine.Texture?, rect?: Engine.Rect?, pivot?: Engine.Vector2, pixelsPerUnit?: number, border?: Engine.Vector4): Engine.Sprite?
 Engine.Sprite = {}
 
 ---@class Engine.SpriteAtlas : Engine.Asset
@@ -944,7 +944,7 @@ Engine.TileBase = {}
 ---@field tileCount integer read-only
 ---@field HasTile fun(self: Engine.Tilemap, position: Engine.Vector3): boolean
 ---@field GetTile fun(self: Engine.Tilemap, position: Engine.Vector3): Engine.TileBase?
----@field SetTile fun(self: Engine.Tilemap, position: Engine.Vector3, tile: Engine.TileBase?)
+---@field SetTile fun(self: Engine.Tilemap, position: Engine.Vector3, tile?: Engine.TileBase?)
 ---@field RefreshTile fun(self: Engine.Tilemap, position: Engine.Vector3)
 ---@field GetSprite fun(self: Engine.Tilemap, position: Engine.Vector3): Engine.Sprite?
 ---@field GetColor fun(self: Engine.Tilemap, position: Engine.Vector3): Engine.Color
@@ -964,10 +964,10 @@ Engine.Tilemap = {}
 Engine.Time = {}
 
 ---@class Engine.Toggle : Engine.Selectable
----@field onValueChanged (fun(a: boolean))?
+---@field onValueChanged (fun(isOn: boolean))?
 ---@field isOn boolean
 ---@field checkMark Engine.Graphic?
----@field SetOnWithoutNotify fun(self: Engine.Toggle, on: boolean)
+---@field SetOnWithoutNotify fun(self: Engine.Toggle, on?: boolean)
 Engine.Toggle = {}
 
 ---@class Engine.Touch
@@ -1010,16 +1010,16 @@ Engine.TrailRenderer = {}
 ---@field LookAt fun(self: Engine.Transform, point: Engine.Vector3, up?: Engine.Vector3)
 ---@field TransformPoint fun(self: Engine.Transform, local_: Engine.Vector3): Engine.Vector3
 ---@field InverseTransformPoint fun(self: Engine.Transform, world: Engine.Vector3): Engine.Vector3
----@field SetParent fun(self: Engine.Transform, parent: Engine.Transform?, keepWorld?: boolean)
+---@field SetParent fun(self: Engine.Transform, parent?: Engine.Transform?, keepWorld?: boolean)
 ---@field IsChildOf fun(self: Engine.Transform, ancestor: Engine.Transform): boolean
 ---@field GetChild fun(self: Engine.Transform, index: integer): Engine.Transform?
 ---@field Find fun(self: Engine.Transform, path: string): Engine.Transform?
 ---@field SetAsFirstSibling fun(self: Engine.Transform)
 ---@field SetAsLastSibling fun(self: Engine.Transform)
----@field GetTransformPath fun(self: Engine.Transform, root: Engine.Transform?): string
+---@field GetTransformPath fun(self: Engine.Transform, root?: Engine.Transform?): string
 ---@field FindByShortName fun(self: Engine.Transform, shortName: string): Engine.Transform?
 ---@field GetChildren fun(self: Engine.Transform, children: (Engine.Transform?)[])
----@field GetChildren fun(self: Engine.Transform, transform: table<string, Engine.Transform?>, children: boolean)
+---@field GetChildren fun(self: Engine.Transform, transform: table<string, Engine.Transform?>, children?: boolean)
 ---@field IsPositionInPolygon fun(self: Engine.Transform, polygon: Engine.Vector2[]): boolean
 ---@field IsPositionOnPolygon fun(self: Engine.Transform, polygon: Engine.Vector2[]): boolean
 ---@field IsPositionInAnyQuad fun(self: Engine.Transform, v0: Engine.Vector2, v1: Engine.Vector2, v2: Engine.Vector2, v3: Engine.Vector2): boolean
@@ -1034,8 +1034,8 @@ Engine.TrailRenderer = {}
 ---@field IsPositionOnRectangle fun(self: Engine.Transform, center: Engine.Vector3, forward: Engine.Vector3, length: number, width: number): boolean
 ---@field IsPositionInCapsule fun(self: Engine.Transform, center: Engine.Vector3, forward: Engine.Vector3, radius: number, length: number): boolean
 ---@field IsPositionOnCapsule fun(self: Engine.Transform, center: Engine.Vector3, forward: Engine.Vector3, radius: number, length: number): boolean
----@field ResetWorld fun(self: Engine.Transform, isSetScale: boolean)
----@field ResetLocal fun(self: Engine.Transform, isSetScale: boolean)
+---@field ResetWorld fun(self: Engine.Transform, isSetScale?: boolean)
+---@field ResetLocal fun(self: Engine.Transform, isSetScale?: boolean)
 ---@field GetWorldPosition fun(self: Engine.Transform): number, number, number
 ---@field GetWorldQuaternion fun(self: Engine.Transform): number, number, number, number
 ---@field GetWorldEulerAngles fun(self: Engine.Transform): number, number, number
@@ -1063,7 +1063,7 @@ Engine.Transform = {}
 ---@field isPlaying boolean read-only
 ---@field isComplete boolean read-only
 ---@field duration number read-only
----@field Float fun(from: number, to: number, duration: number, set: (fun(a: number))?): Engine.Tween?
+---@field Float fun(from: number, to: number, duration: number, set?: (fun(value: number))?): Engine.Tween?
 ---@field Move fun(transform: Engine.Transform, to: Engine.Vector3, duration: number): Engine.Tween?
 ---@field LocalMove fun(transform: Engine.Transform, to: Engine.Vector3, duration: number): Engine.Tween?
 ---@field Scale fun(transform: Engine.Transform, to: Engine.Vector3, duration: number): Engine.Tween?
@@ -1076,8 +1076,8 @@ Engine.Transform = {}
 ---@field SetUnscaled fun(self: Engine.Tween, ignoresTimeScale?: boolean): Engine.Tween?
 ---@field SetAutoKill fun(self: Engine.Tween, killsAtEnd?: boolean): Engine.Tween?
 ---@field SetTarget fun(self: Engine.Tween, target: Engine.Object): Engine.Tween?
----@field OnUpdate fun(self: Engine.Tween, callback: (fun())?): Engine.Tween?
----@field OnComplete fun(self: Engine.Tween, callback: (fun())?): Engine.Tween?
+---@field OnUpdate fun(self: Engine.Tween, callback?: (fun())?): Engine.Tween?
+---@field OnComplete fun(self: Engine.Tween, callback?: (fun())?): Engine.Tween?
 ---@field Pause fun(self: Engine.Tween)
 ---@field Play fun(self: Engine.Tween)
 ---@field Restart fun(self: Engine.Tween)
@@ -1147,7 +1147,7 @@ Engine.WorldText = {}
 XApp = {}
 ---@class XApp.BuildingClick : Engine.Component
 ---@field clickStyle XApp.BuildingClick.CTClickStyle
----@field ClickDelegate (fun(a: Engine.SceneObject?))?
+---@field ClickDelegate (fun(sceneObject: Engine.SceneObject?))?
 ---@field clickScaleTime number
 ---@field clickScaleVal number
 ---@field clickScaleUp number
@@ -1203,7 +1203,7 @@ XApp.FrameStats = {}
 
 ---@class XApp.FxSpriteSettor : Engine.Component
 ---@field Render Engine.Renderer?
----@field SetSprite fun(self: XApp.FxSpriteSettor, sprite: Engine.Sprite?)
+---@field SetSprite fun(self: XApp.FxSpriteSettor, sprite?: Engine.Sprite?)
 ---@field SetTexture fun(self: XApp.FxSpriteSettor, texture: Engine.Texture?, ST: Engine.Vector4)
 XApp.FxSpriteSettor = {}
 
@@ -1232,14 +1232,14 @@ XApp.HudFollow = {}
 ---@field mUiCamera Engine.Camera?
 ---@field mSceneCamera Engine.Camera?
 ---@field mSceneCameraTrans Engine.Transform?
----@field Init fun(self: XApp.HudRoot, uiCamera: Engine.Camera?, sceneCamera: Engine.Camera?)
+---@field Init fun(self: XApp.HudRoot, uiCamera?: Engine.Camera?, sceneCamera?: Engine.Camera?)
 ---@field UpdatePos fun(self: XApp.HudRoot, forceUpdate?: boolean)
 ---@field ClearFollow fun(self: XApp.HudRoot)
 XApp.HudRoot = {}
 
 ---@class XApp.LineRenderCtrl : Engine.Component
 ---@field SetPos fun(self: XApp.LineRenderCtrl, start: Engine.Vector3, end_: Engine.Vector3, topPos: Engine.Vector3, tran: Engine.Transform)
----@field SetLine fun(self: XApp.LineRenderCtrl, target: Engine.LineRenderer?)
+---@field SetLine fun(self: XApp.LineRenderCtrl, target?: Engine.LineRenderer?)
 ---@field SetPoints fun(self: XApp.LineRenderCtrl, points: Engine.Vector3[])
 ---@field SetPositionCount fun(self: XApp.LineRenderCtrl, count: integer)
 ---@field SetLineSpeed fun(self: XApp.LineRenderCtrl, speed: number)
@@ -1274,17 +1274,17 @@ XApp.PerformanceMemoryInfo = {}
 ---@field IsEnabled boolean static
 ---@field ExportConfig XApp.ExportConfig? static read-only
 ---@field OutputFrequency XApp.OutputFrequency static
----@field Begin fun(tag: string?)
----@field End fun(tag: string?)
----@field Scope fun(tag: string?): XApp.PerformanceScope?
----@field IsTagBeingMonitored fun(tag: string?): boolean
----@field GetTagNestLevel fun(tag: string?): integer
+---@field Begin fun(tag?: string?)
+---@field End fun(tag?: string?)
+---@field Scope fun(tag?: string?): XApp.PerformanceScope?
+---@field IsTagBeingMonitored fun(tag?: string?): boolean
+---@field GetTagNestLevel fun(tag?: string?): integer
 ---@field GetActiveMonitoringTags fun(): string[]?
 ---@field GetRecentFramesStats fun(frameCount?: integer): (XApp.FrameStats?)[]?
 ---@field GenerateTagStats fun(frameCount?: integer): table<string, XApp.TagPerformanceSummary?>
 ---@field GetSummary fun(frameCount?: integer): string
 ---@field ExportNow fun()
----@field SetExportConfig fun(config: XApp.ExportConfig?)
+---@field SetExportConfig fun(config?: XApp.ExportConfig?)
 ---@field Clear fun()
 ---@field ForceCleanupEmptyStacks fun()
 ---@field GetPerformanceBenchmark fun(iterations?: integer): XApp.PerformanceMonitor.PerformanceBenchmark
@@ -1310,12 +1310,12 @@ XApp.PerformanceMonitor.PerformanceBenchmark = {}
 XApp.PerformanceScope = {}
 
 ---@class XApp.SkeletonClick : Engine.Component
----@field onClick (fun(a: Engine.SceneObject?))?
----@field onClickBegin (fun(a: Engine.SceneObject?))?
----@field onClickEnd (fun(a: Engine.SceneObject?))?
----@field onBeginDrag (fun(a: Engine.PointerEvent?))?
----@field onDrag (fun(a: Engine.PointerEvent?))?
----@field onEndDrag (fun(a: Engine.PointerEvent?))?
+---@field onClick (fun(sceneObject: Engine.SceneObject?))?
+---@field onClickBegin (fun(sceneObject: Engine.SceneObject?))?
+---@field onClickEnd (fun(sceneObject: Engine.SceneObject?))?
+---@field onBeginDrag (fun(pointerEvent: Engine.PointerEvent?))?
+---@field onDrag (fun(pointerEvent: Engine.PointerEvent?))?
+---@field onEndDrag (fun(pointerEvent: Engine.PointerEvent?))?
 ---@field isMoving boolean
 ---@field isUISkeleton boolean
 ---@field Get fun(go: Engine.SceneObject): XApp.SkeletonClick?
@@ -1364,7 +1364,7 @@ XApp.TagPerformanceSummary = {}
 ---@field aniName string
 ---@field spaceTime number
 ---@field playEveryN integer
----@field Play fun(self: XApp.UIAnimatorController, idx: integer, init: boolean)
+---@field Play fun(self: XApp.UIAnimatorController, idx: integer, init?: boolean)
 XApp.UIAnimatorController = {}
 
 ---@class XApp.WorldLineCtr : Engine.Component
@@ -1380,10 +1380,10 @@ XApp.WorldLineCtr = {}
 ---@field _mesh Engine.Mesh? static
 ---@field _material Engine.Material? static
 ---@field _matResPath string? static
----@field Draw (fun(a: Engine.CommandBuffer?))? static
+---@field Draw (fun(commandBuffer: Engine.CommandBuffer?))? static
 ---@field Init fun()
 ---@field Uninit fun()
----@field SetLineMatResPath fun(resPath: string?)
+---@field SetLineMatResPath fun(resPath?: string?)
 ---@field AddLine fun(start: Engine.Vector3, end_: Engine.Vector3, color: Engine.Color, speed: number, xScale: number): integer
 ---@field SetLine fun(id: integer, start: Engine.Vector3, end_: Engine.Vector3, color: Engine.Color, speed: number, xScale: number)
 ---@field RemoveLine fun(id: integer)
@@ -1393,8 +1393,8 @@ XApp.WorldLineManager = {}
 ---@field mHeroTrans Engine.Transform?
 ---@field tween_speed number
 ---@field Init fun(self: XFrameWork.BloodAnimation, barType: integer, hero: Engine.Transform?, uiCamera: Engine.Camera?, sceneCamera: Engine.Camera?, deviationPos: Engine.Vector3)
----@field InitBlueBloodStick fun(self: XFrameWork.BloodAnimation, root: Engine.Transform?)
----@field InitGreenBloodStick fun(self: XFrameWork.BloodAnimation, root: Engine.Transform?)
+---@field InitBlueBloodStick fun(self: XFrameWork.BloodAnimation, root?: Engine.Transform?)
+---@field InitGreenBloodStick fun(self: XFrameWork.BloodAnimation, root?: Engine.Transform?)
 ---@field SetBloodRate fun(self: XFrameWork.BloodAnimation, rate: number)
 ---@field UpdateBloodRate fun(self: XFrameWork.BloodAnimation, rate: number)
 ---@field UpdateBlueBloodRate fun(self: XFrameWork.BloodAnimation, rate: number)
@@ -1411,7 +1411,7 @@ XFrameWork.Bridge.X3rdBridge = {}
 
 ---@class XFrameWork.BrowserZeltoGUI : Engine.Component
 ---@field OnInitComplete (fun())?
----@field OnBrowserPageLoaded (fun(a: string))?
+---@field OnBrowserPageLoaded (fun(url: string))?
 ---@field Width integer
 ---@field Height integer
 ---@field InitUrl string
@@ -1430,7 +1430,7 @@ XFrameWork.Bridge.X3rdBridge = {}
 XFrameWork.BrowserZeltoGUI = {}
 
 ---@class XFrameWork.CTStreamReader : XFrameWork.XStream
----@field New fun(buffer: Engine.Bytes|string?): XFrameWork.CTStreamReader?
+---@field New fun(buffer?: Engine.Bytes|string?): XFrameWork.CTStreamReader?
 XFrameWork.CTStreamReader = {}
 
 ---@class XFrameWork.CTStreamWriter : XFrameWork.XStream
@@ -1461,7 +1461,7 @@ XFrameWork.LogicBoundsRaycaster = {}
 XFrameWork.MapTileController = {}
 
 ---@class XFrameWork.ParticleSystemSpriteLoader : Engine.Component
----@field SetSprite fun(self: XFrameWork.ParticleSystemSpriteLoader, sprite: Engine.Sprite?)
+---@field SetSprite fun(self: XFrameWork.ParticleSystemSpriteLoader, sprite?: Engine.Sprite?)
 XFrameWork.ParticleSystemSpriteLoader = {}
 
 ---@class XFrameWork.PostProcess : Engine.Component
@@ -1480,13 +1480,13 @@ XFrameWork.ParticleSystemSpriteLoader = {}
 ---@field ShowEffectSimple fun(self: XFrameWork.PostProcess, effKey: string, valueGroup: XFrameWork.PostProcessValueGroup, postTime?: number, reverseTime?: number, callback?: function?)
 ---@field ShowEffectBlur fun(self: XFrameWork.PostProcess, effKey: string, valueGroup: XFrameWork.PostProcessValueGroup, postTime?: number, reverseTime?: number, callback?: function?)
 ---@field HidePostEffect fun(self: XFrameWork.PostProcess, effKey: string, bRemvePost?: boolean)
----@field BlitSimpleTexture fun(effKey: string, srcRT: Engine.RenderTexture, desRT: Engine.RenderTexture?): Engine.RenderTexture?
+---@field BlitSimpleTexture fun(effKey: string, srcRT: Engine.RenderTexture, desRT?: Engine.RenderTexture?): Engine.RenderTexture?
 ---@field ReleaseCurrentTexture fun()
 ---@field ReleaseRenderTexture fun()
----@field ReleaseTemporary fun(rt: Engine.RenderTexture?)
+---@field ReleaseTemporary fun(rt?: Engine.RenderTexture?)
 ---@field SaveRenderTexture fun(iCamType: integer, blurZoom: number, blurStrength: number)
----@field OnPreRTRender fun(camType: integer, cullingMask: integer, bOrthographicScale: boolean)
----@field OnPostRTRender fun(camType: integer, bOrthographicScale: boolean)
+---@field OnPreRTRender fun(camType: integer, cullingMask: integer, bOrthographicScale?: boolean)
+---@field OnPostRTRender fun(camType: integer, bOrthographicScale?: boolean)
 XFrameWork.PostProcess = {}
 
 ---@class XFrameWork.PostProcessBlurLayer : XFrameWork.PostProcessLayer
@@ -1526,7 +1526,7 @@ XFrameWork.PostProcessValue = {}
 ---@class XFrameWork.PostProcessValueGroup
 ---@field values table<string, XFrameWork.PostProcessValue?>
 ---@field New fun(): XFrameWork.PostProcessValueGroup?
----@field AddValue fun(self: XFrameWork.PostProcessValueGroup, key: string, valueType: integer, value: any)
+---@field AddValue fun(self: XFrameWork.PostProcessValueGroup, key: string, valueType: integer, value?: any)
 ---@field ClearValues fun(self: XFrameWork.PostProcessValueGroup)
 XFrameWork.PostProcessValueGroup = {}
 
@@ -1534,12 +1534,12 @@ XFrameWork.PostProcessValueGroup = {}
 ---@field PostShaderTitle string static read-only
 ---@field PostShaderAsset string static read-only
 ---@field CreateMaterial fun(key?: string): Engine.Material?
----@field DestroyMaterial fun(mat: Engine.Material?)
+---@field DestroyMaterial fun(mat?: Engine.Material?)
 ---@field DestroyMaterial fun(key: string)
 ---@field NewTempRT fun(title?: string, width?: integer, height?: integer, depth?: integer, format?: Engine.TextureFormat, filterMode?: Engine.FilterMode, wrapMode?: Engine.WrapMode): Engine.RenderTexture?
----@field FreeTempRT fun(rt: Engine.RenderTexture?)
+---@field FreeTempRT fun(rt?: Engine.RenderTexture?)
 ---@field GetTemporary fun(width?: integer, height?: integer, depth?: integer): Engine.RenderTexture?
----@field ReleaseTemporary fun(rt: Engine.RenderTexture?)
+---@field ReleaseTemporary fun(rt?: Engine.RenderTexture?)
 XFrameWork.PostUtility = {}
 
 ---@class XFrameWork.SpriteRendererLoader : Engine.Component
@@ -1549,7 +1549,7 @@ XFrameWork.SuperMap = {}
 ---@class XFrameWork.SuperMap.XSuperMapLuaBridge
 ---@field GetRegionId fun(x: number, z: number): integer
 ---@field SetRegionColor fun(regionId: integer, color: Engine.Color)
----@field SLGShowGrid fun(isShow: boolean)
+---@field SLGShowGrid fun(isShow?: boolean)
 ---@field OrthChange fun(orthSize: number)
 ---@field SetAOIPaddingSize fun(width: number, height: number)
 ---@field SetBuildingArea fun(rectId: integer, x: number, z: number, width: number, height: number)
@@ -1558,15 +1558,15 @@ XFrameWork.SuperMap = {}
 ---@field SetDynamicBlock fun(blockId: integer, x?: number, z?: number)
 ---@field RemoveDynamicBlock fun(blockId: integer, x?: number, z?: number)
 ---@field CheckStuckInBlock fun(blockId: integer, pos: Engine.Vector3, dir: Engine.Vector3): Engine.Vector3
----@field AddStaticCulling fun(position: Engine.Vector3, range: number, onStateChanged: function?): integer
+---@field AddStaticCulling fun(position: Engine.Vector3, range: number, onStateChanged?: function?): integer
 ---@field RemoveStaticCulling fun(id: integer)
 ---@field ClearCulling fun()
----@field SetCullingActive fun(active: boolean)
+---@field SetCullingActive fun(active?: boolean)
 XFrameWork.SuperMap.XSuperMapLuaBridge = {}
 
 ---@class XFrameWork.TextSelectionEvent
----@field Add fun(self: XFrameWork.TextSelectionEvent, v: (fun(a: string, b: integer, c: integer))?)
----@field Remove fun(self: XFrameWork.TextSelectionEvent, key: (fun(a: string, b: integer, c: integer))?): boolean
+---@field Add fun(self: XFrameWork.TextSelectionEvent, v?: (fun(a: string, b: integer, c: integer))?)
+---@field Remove fun(self: XFrameWork.TextSelectionEvent, key?: (fun(a: string, b: integer, c: integer))?): boolean
 ---@field Clear fun(self: XFrameWork.TextSelectionEvent)
 
 ---@class XFrameWork.TileMapCustomAxis : Engine.Component
@@ -1582,11 +1582,11 @@ XFrameWork.TileMapCustomAxis = {}
 ---@field PlayTimeLine fun(target: Engine.SceneObject, playableAsset: Engine.PlayableAsset)
 ---@field StopTimeLine fun(target: Engine.SceneObject)
 ---@field DestroyTimeLinePlayer fun(target: Engine.SceneObject)
----@field PauseTimeLineInChild fun(target: Engine.SceneObject?)
----@field ResumeTimeLineInChild fun(target: Engine.SceneObject?)
----@field PlayPlayableDirectorInChild fun(target: Engine.SceneObject?)
----@field GetTimelineInChild fun(target: Engine.SceneObject?): Engine.PlayableDirector?
----@field GetTimelineCurrentTimeInChild fun(target: Engine.SceneObject?): number
+---@field PauseTimeLineInChild fun(target?: Engine.SceneObject?)
+---@field ResumeTimeLineInChild fun(target?: Engine.SceneObject?)
+---@field PlayPlayableDirectorInChild fun(target?: Engine.SceneObject?)
+---@field GetTimelineInChild fun(target?: Engine.SceneObject?): Engine.PlayableDirector?
+---@field GetTimelineCurrentTimeInChild fun(target?: Engine.SceneObject?): number
 ---@field EvaluteTimeline fun(director: Engine.PlayableDirector, time: number)
 ---@field ModifyTimelinePlaySpeed fun(director: Engine.PlayableDirector, speed: number)
 ---@field InitTimelineEvent fun(director: Engine.PlayableDirector, storyId: integer)
@@ -1618,29 +1618,29 @@ XFrameWork.TimeLinePlayer = {}
 ---@field InitCamera fun(self: XFrameWork.X2DCameraController)
 ---@field IsTouchMoving fun(self: XFrameWork.X2DCameraController): boolean
 ---@field IsInertiaMoving fun(self: XFrameWork.X2DCameraController): boolean
----@field AddMoveRangeX fun(self: XFrameWork.X2DCameraController, offset: Engine.Vector2, bAdjustPos: boolean)
+---@field AddMoveRangeX fun(self: XFrameWork.X2DCameraController, offset: Engine.Vector2, bAdjustPos?: boolean)
 ---@field GetOrthographicScale fun(self: XFrameWork.X2DCameraController): number
 ---@field GetOrthographicLess fun(self: XFrameWork.X2DCameraController): number
----@field ListenLockMove fun(self: XFrameWork.X2DCameraController, bListen: boolean, listenCall: (fun(a: Engine.Vector3))?, killLockMove: boolean)
----@field LockMoveStatic fun(self: XFrameWork.X2DCameraController, bLock: boolean)
----@field LockMove fun(self: XFrameWork.X2DCameraController, bLock: boolean)
----@field MoveTo fun(self: XFrameWork.X2DCameraController, pos: Engine.Vector3, duration: number, func: (fun(a: Engine.Vector3))?, isForbidden?: boolean)
----@field StopTo fun(self: XFrameWork.X2DCameraController, pos: Engine.Vector3, duration: number, func: (fun())?)
----@field ScaleTo fun(self: XFrameWork.X2DCameraController, scale: number, duration: number, call: (fun())?)
+---@field ListenLockMove fun(self: XFrameWork.X2DCameraController, bListen?: boolean, listenCall?: (fun(position: Engine.Vector3))?, killLockMove?: boolean)
+---@field LockMoveStatic fun(self: XFrameWork.X2DCameraController, bLock?: boolean)
+---@field LockMove fun(self: XFrameWork.X2DCameraController, bLock?: boolean)
+---@field MoveTo fun(self: XFrameWork.X2DCameraController, pos: Engine.Vector3, duration: number, func?: (fun(position: Engine.Vector3))?, isForbidden?: boolean)
+---@field StopTo fun(self: XFrameWork.X2DCameraController, pos: Engine.Vector3, duration: number, func?: (fun())?)
+---@field ScaleTo fun(self: XFrameWork.X2DCameraController, scale: number, duration: number, call?: (fun())?)
 ---@field LockTouch fun(self: XFrameWork.X2DCameraController)
 ---@field UnLockTouch fun(self: XFrameWork.X2DCameraController)
 ---@field ClearLockTouch fun(self: XFrameWork.X2DCameraController)
----@field EnableTouchMove fun(self: XFrameWork.X2DCameraController, bEnable: boolean)
+---@field EnableTouchMove fun(self: XFrameWork.X2DCameraController, bEnable?: boolean)
 XFrameWork.X2DCameraController = {}
 
 ---@class XFrameWork.X2DObjectMover : Engine.Component
----@field AddPathPoint fun(self: XFrameWork.X2DObjectMover, point: Engine.Vector3, bClear: boolean)
+---@field AddPathPoint fun(self: XFrameWork.X2DObjectMover, point: Engine.Vector3, bClear?: boolean)
 ---@field StartPathMove fun(self: XFrameWork.X2DObjectMover, speed: number)
 ---@field SetSpeed fun(self: XFrameWork.X2DObjectMover, speed: number)
----@field PauseMove fun(self: XFrameWork.X2DObjectMover, bPause: boolean)
+---@field PauseMove fun(self: XFrameWork.X2DObjectMover, bPause?: boolean)
 ---@field IsMoving fun(self: XFrameWork.X2DObjectMover): boolean
 ---@field GetCurrentIndex fun(self: XFrameWork.X2DObjectMover): integer
----@field StopMove fun(self: XFrameWork.X2DObjectMover, bEnd: boolean)
+---@field StopMove fun(self: XFrameWork.X2DObjectMover, bEnd?: boolean)
 ---@field UpdatePos fun(self: XFrameWork.X2DObjectMover)
 XFrameWork.X2DObjectMover = {}
 
@@ -1675,10 +1675,10 @@ XFrameWork.XAStarHelper = {}
 
 ---@class XFrameWork.XAniHelper
 ---@field PlayAni fun(animator: Engine.Animator?, aniName: string, nextAniName?: string, aniLayaIdx?: integer, onCompleted?: (fun())?)
----@field CoPlayAni fun(animator: Engine.Animator?, aniName: string, nextAniName: string, aniLayaIdx: integer, onCompleted: (fun())?): Engine.Task
+---@field CoPlayAni fun(animator: Engine.Animator?, aniName: string, nextAniName: string, aniLayaIdx: integer, onCompleted?: (fun())?): Engine.Task
 ---@field GetAniTime fun(animator: Engine.Animator?, aniName: string): number
----@field GetAniNames fun(animator: Engine.Animator?, bSort: boolean): string[]
----@field GetAniStateNames fun(animator: Engine.Animator?, layerIdx: integer, bSort: boolean): string[]
+---@field GetAniNames fun(animator?: Engine.Animator?, bSort?: boolean): string[]
+---@field GetAniStateNames fun(animator: Engine.Animator?, layerIdx: integer, bSort?: boolean): string[]
 ---@field RefreshDatabase fun()
 XFrameWork.XAniHelper = {}
 
@@ -1840,33 +1840,33 @@ XFrameWork.XAppVariant = {}
 ---@field Instance XFrameWork.XAudioManager? static read-only
 ---@field DoInit fun(self: XFrameWork.XAudioManager): boolean
 ---@field ReCreateSoundAsList fun(audioType: integer, num: integer)
----@field CreateSoundAudioSource fun(asName: string, parent: Engine.SceneObject?): Engine.AudioSource?
----@field CreateMusicAudioSource fun(asName: string, parent: Engine.SceneObject?): Engine.AudioSource?
+---@field CreateSoundAudioSource fun(asName: string, parent?: Engine.SceneObject?): Engine.AudioSource?
+---@field CreateMusicAudioSource fun(asName: string, parent?: Engine.SceneObject?): Engine.AudioSource?
 ---@field CleanAllSoundASList fun(bIgnorePlaying?: boolean)
----@field ClearAudioSourceList fun(asList: (Engine.AudioSource?)[]?, bIgnorePlaying?: boolean)
----@field ClearAudioSource fun(csAudioSource: Engine.AudioSource?, bIgnorePlaying?: boolean)
+---@field ClearAudioSourceList fun(asList?: (Engine.AudioSource?)[]?, bIgnorePlaying?: boolean)
+---@field ClearAudioSource fun(csAudioSource?: Engine.AudioSource?, bIgnorePlaying?: boolean)
 ---@field PlaySound fun(audioClip: Engine.AudioClip?, group: integer, order: integer, pitch?: number): boolean
 ---@field SetSoundVolume fun(vol: number)
 ---@field SetSoundVolumeOrderFactor fun(factor: number[])
----@field SetSoundMute fun(bMute: boolean)
+---@field SetSoundMute fun(bMute?: boolean)
 ---@field PauseSound fun(bPause?: boolean)
 ---@field StopSound fun()
 ---@field GetFreeSoundAudioSourceIndex fun(): integer
 ---@field GetFreeSoundAudioSource fun(index?: integer): Engine.AudioSource?
 ---@field GetSoundGroupTopOrderIndex fun(group: integer): integer
 ---@field SortSoundAudioSourceOrder fun()
----@field PlaySingleSound fun(audioClip: Engine.AudioClip?, bSingle?: boolean, pitch?: number): boolean
+---@field PlaySingleSound fun(audioClip?: Engine.AudioClip?, bSingle?: boolean, pitch?: number): boolean
 ---@field GetFreeSingleSoundAudioSource fun(): Engine.AudioSource?
 ---@field IsSingleSoundPlaying fun(): boolean
----@field SetSingleSoundMute fun(bMute: boolean)
+---@field SetSingleSoundMute fun(bMute?: boolean)
 ---@field SetSingleSoundVolume fun(vol: number)
 ---@field PauseSingleSound fun(bPause?: boolean)
 ---@field StopSingleSound fun()
 ---@field CreateNewMusic fun(name: string): Engine.AudioSource?
----@field RemoveMusic fun(audioSource: Engine.AudioSource?): boolean
+---@field RemoveMusic fun(audioSource?: Engine.AudioSource?): boolean
 ---@field ClearMusic fun()
 ---@field IsMusicPlaying fun(): boolean
----@field SetMusicMute fun(b: boolean)
+---@field SetMusicMute fun(b?: boolean)
 ---@field SetMusicVolume fun(vol: number)
 ---@field PauseMusic fun(bPause?: boolean)
 ---@field StopMusic fun()
@@ -1878,7 +1878,7 @@ XFrameWork.XAudioManager = {}
 ---@field New fun(start: Engine.Vector3, end_: Engine.Vector3, vertexCount: number): XFrameWork.XBezier?
 ---@field New fun(start: Engine.Vector3, end_: Engine.Vector3, p1: Engine.Vector3, vertexCount: number): XFrameWork.XBezier?
 ---@field New fun(start: Engine.Vector3, end_: Engine.Vector3, p1: Engine.Vector3, p2: Engine.Vector3, vertexCount: number): XFrameWork.XBezier?
----@field SetCurve fun(self: XFrameWork.XBezier, easing: Engine.Curve?)
+---@field SetCurve fun(self: XFrameWork.XBezier, easing?: Engine.Curve?)
 ---@field SetCurve fun(self: XFrameWork.XBezier, data: number[])
 ---@field NextPos fun(self: XFrameWork.XBezier): Engine.Vector3
 ---@field NextPos fun(self: XFrameWork.XBezier, p: number): Engine.Vector3
@@ -1903,23 +1903,23 @@ XFrameWork.XBezier = {}
 ---@field mSDKGuid string? static
 ---@field mBridgeVer integer static
 ---@field mRegionBridgeVer integer static
----@field BindLua_LBridgeManager fun(luaTable: table?, sSdktitle: string?)
----@field DoEnableLogCallback fun(isEnable: boolean)
+---@field BindLua_LBridgeManager fun(luaTable?: table?, sSdktitle?: string?)
+---@field DoEnableLogCallback fun(isEnable?: boolean)
 ---@field IsNowSdkDev fun(): boolean
----@field ReportLog fun(key: string?, val: string?)
----@field SetUserId fun(s: string?)
----@field DoEnableExceptionLogger fun(bInitId: boolean, bDebug: boolean)
----@field SetLuaBridgeTable fun(self: XFrameWork.XBridgeManager, luaTable: table?, sSdktitle: string?)
+---@field ReportLog fun(key?: string?, val?: string?)
+---@field SetUserId fun(s?: string?)
+---@field DoEnableExceptionLogger fun(bInitId?: boolean, bDebug?: boolean)
+---@field SetLuaBridgeTable fun(self: XFrameWork.XBridgeManager, luaTable?: table?, sSdktitle?: string?)
 ---@field ClearLuaBindTable fun(self: XFrameWork.XBridgeManager)
----@field EnableLogCallback fun(self: XFrameWork.XBridgeManager, isEnable: boolean)
+---@field EnableLogCallback fun(self: XFrameWork.XBridgeManager, isEnable?: boolean)
 ---@field OnBridgeMessage fun(self: XFrameWork.XBridgeManager, sMessage?: string)
 XFrameWork.XBridgeManager = {}
 
 ---@class XFrameWork.XCameraBrainEvent : Engine.Component
----@field AddCutEvent fun(self: XFrameWork.XCameraBrainEvent, callback: (fun(a: Engine.CameraBrain?))?)
----@field RemoveCutEvent fun(self: XFrameWork.XCameraBrainEvent, callback: (fun(a: Engine.CameraBrain?))?)
----@field AddActivatedEvent fun(self: XFrameWork.XCameraBrainEvent, callback: (fun(a: Engine.VirtualCamera?, b: Engine.VirtualCamera?))?)
----@field RemoveActivatedEvent fun(self: XFrameWork.XCameraBrainEvent, callback: (fun(a: Engine.VirtualCamera?, b: Engine.VirtualCamera?))?)
+---@field AddCutEvent fun(self: XFrameWork.XCameraBrainEvent, callback?: (fun(cameraBrain: Engine.CameraBrain?))?)
+---@field RemoveCutEvent fun(self: XFrameWork.XCameraBrainEvent, callback?: (fun(cameraBrain: Engine.CameraBrain?))?)
+---@field AddActivatedEvent fun(self: XFrameWork.XCameraBrainEvent, callback?: (fun(incoming: Engine.VirtualCamera?, outgoing: Engine.VirtualCamera?))?)
+---@field RemoveActivatedEvent fun(self: XFrameWork.XCameraBrainEvent, callback?: (fun(incoming: Engine.VirtualCamera?, outgoing: Engine.VirtualCamera?))?)
 ---@field RemoveAllListeners fun(self: XFrameWork.XCameraBrainEvent)
 XFrameWork.XCameraBrainEvent = {}
 
@@ -2026,31 +2026,31 @@ XFrameWork.XDataJsonZipInfo = {}
 ---@field DebugPakPath string? static
 ---@field DebugConfPath string? static
 ---@field DebugLuaFiles boolean static
----@field SetOnUpdate fun(func: (fun())?)
----@field SetOnDeviceStatus fun(func: (fun(a: number))?)
----@field SetOnGizmos fun(func: (fun())?)
+---@field SetOnUpdate fun(func?: (fun())?)
+---@field SetOnDeviceStatus fun(func?: (fun(status: number))?)
+---@field SetOnGizmos fun(func?: (fun())?)
 ---@field GizmosSphere fun(bDraw: boolean, center: Engine.Vector3, radius: number)
 ---@field CrashSelf fun()
 XFrameWork.XDebugManager = {}
 
 ---@class XFrameWork.XDeviceFps : Engine.Component
 ---@field fpsAverageLast integer
----@field EnableFps fun(func: (fun(a: integer, b: integer, c: integer))?, sampleCnt?: integer, interval?: number)
----@field StartFps fun(self: XFrameWork.XDeviceFps, func: (fun(a: integer, b: integer, c: integer))?, sampleCnt?: integer, interval?: number)
+---@field EnableFps fun(func?: (fun(fpsAverage: integer, sampleCnt: integer, useTime: integer))?, sampleCnt?: integer, interval?: number)
+---@field StartFps fun(self: XFrameWork.XDeviceFps, func?: (fun(a: integer, b: integer, c: integer))?, sampleCnt?: integer, interval?: number)
 XFrameWork.XDeviceFps = {}
 
 ---@class XFrameWork.XDeviceShake : Engine.Component
----@field SetShakeShake fun(func: (fun(a: integer))?, timeout?: number, factor?: number)
----@field DoShakeBegin fun(self: XFrameWork.XDeviceShake, func: (fun(a: integer))?, timeout?: number, factor?: number)
+---@field SetShakeShake fun(func?: (fun(opRet: integer))?, timeout?: number, factor?: number)
+---@field DoShakeBegin fun(self: XFrameWork.XDeviceShake, func?: (fun(a: integer))?, timeout?: number, factor?: number)
 XFrameWork.XDeviceShake = {}
 
 ---@class XFrameWork.XFileUtil
 ---@field StringListEmpty string[] static
----@field FileWriteText fun(filepath: string, contents: string, bBom: boolean): boolean
+---@field FileWriteText fun(filepath: string, contents: string, bBom?: boolean): boolean
 ---@field FileWriteUnicode fun(filepath: string, contents: string): boolean
----@field FileAppendText fun(filepath: string, contents: string, bBom: boolean): boolean
+---@field FileAppendText fun(filepath: string, contents: string, bBom?: boolean): boolean
 ---@field FileWriteBytes fun(filepath: string, bytes: Engine.Bytes|string): boolean
----@field FileCopy fun(srcPath: string, destPath: string, bOverWrite: boolean): boolean
+---@field FileCopy fun(srcPath: string, destPath: string, bOverWrite?: boolean): boolean
 ---@field FileMove fun(s1: string, s2: string): boolean
 ---@field FileDelete fun(filePath: string)
 ---@field DirectoryCreate fun(dirPath: string)
@@ -2059,15 +2059,15 @@ XFrameWork.XDeviceShake = {}
 ---@field FileExists fun(filePath: string): boolean
 ---@field DirectoryExists fun(path: string): boolean
 ---@field GetFileSize fun(filePath: string): integer|string
----@field DirectoryDelete fun(dirPath: string, bExceptTop: boolean)
----@field FolderCopy fun(srcPath: string, destPath: string, bClearDest: boolean, ignoreExt: string[]?, targetExt: string[]?, ignoreFileTitle: string[]?, targetFileTitle: string[]?, ignoreFolder: string[]?, targetFolder: string[]?): boolean
+---@field DirectoryDelete fun(dirPath: string, bExceptTop?: boolean)
+---@field FolderCopy fun(srcPath: string, destPath: string, bClearDest?: boolean, ignoreExt?: string[]?, targetExt?: string[]?, ignoreFileTitle?: string[]?, targetFileTitle?: string[]?, ignoreFolder?: string[]?, targetFolder?: string[]?): boolean
 ---@field FileFind fun(path: string, filter: string, searchOp: XFrameWork.SearchOption): string[]
----@field DirectoryTopFileList fun(dirPath: string, bSortByName: boolean): string[]
+---@field DirectoryTopFileList fun(dirPath: string, bSortByName?: boolean): string[]
 ---@field SortStringName fun(s1: string, s2: string): integer
 ---@field SortStringLength fun(s1: string, s2: string): integer
----@field FileCollectList fun(fileList: string[], path: string, ignoreExt: string[]?, ignoreFolder: string[]?, targetExt: string[]?, targetFolder: string[]?, ignoreFileTitle: string[]?, targetFileTitle: string[]?): integer
----@field FileCollectDict fun(fileDict: table<string, string>, path: string, ignoreExt: string[]?, ignoreFolder: string[]?, targetExt: string[]?, targetFolder: string[]?, ignoreFileTitle: string[]?, targetFileTitle: string[]?): integer
----@field FileCollect fun(fileList: string[], fileDict: table<string, string>, path: string, bList: boolean, ignoreExt: string[]?, ignoreFolder: string[]?, targetExt: string[]?, targetFolder: string[]?, ignoreFileTitle: string[]?, targetFileTitle: string[]?): integer
+---@field FileCollectList fun(fileList: string[], path: string, ignoreExt?: string[]?, ignoreFolder?: string[]?, targetExt?: string[]?, targetFolder?: string[]?, ignoreFileTitle?: string[]?, targetFileTitle?: string[]?): integer
+---@field FileCollectDict fun(fileDict: table<string, string>, path: string, filters1?: string[]?, filters2?: string[]?, filters3?: string[]?, filters4?: string[]?, filters5?: string[]?, filters6?: string[]?): integer
+---@field FileCollect fun(fileList: string[], fileDict: table<string, string>, path: string, bList?: boolean, filters1?: string[]?, filters2?: string[]?, filters3?: string[]?, filters4?: string[]?, filters5?: string[]?, filters6?: string[]?): integer
 ---@field PathHavDirSeparator fun(path: string): boolean
 ---@field PathAddDirSeparator fun(path: string): string
 ---@field PathDelDirSeparator fun(path: string): string
@@ -2075,7 +2075,7 @@ XFrameWork.XDeviceShake = {}
 ---@field PathDelLastDirSeparator fun(path: string): string
 ---@field PathDelLastDirSection fun(path: string): string
 ---@field PathGetFirstDirSection fun(path: string): string
----@field PathGetLastDirSection fun(path: string?): string
+---@field PathGetLastDirSection fun(path?: string?): string
 ---@field PathToFolderAndFile fun(fullPath: string): string, string
 ---@field SaveRenderTextureToPNG fun(rt: Engine.RenderTexture, filePath: string): boolean
 XFrameWork.XFileUtil = {}
@@ -2103,7 +2103,7 @@ XFrameWork.XFinger = {}
 ---@field isLimitBounds boolean
 ---@field Target Engine.Transform?
 ---@field OffsetPos Engine.Vector3
----@field SetEnableFollow fun(self: XFrameWork.XFollowObject, bEnable: boolean)
+---@field SetEnableFollow fun(self: XFrameWork.XFollowObject, bEnable?: boolean)
 ---@field SetLimit fun(self: XFrameWork.XFollowObject, bLimit: boolean, minPos: Engine.Vector3, maxPos: Engine.Vector3)
 ---@field SetFollow fun(self: XFrameWork.XFollowObject, target: Engine.Transform?, offsetPos: Engine.Vector3)
 ---@field SetUIFollow fun(self: XFrameWork.XFollowObject, target: Engine.Transform?, sceneCam: Engine.Camera?, offsetPos: Engine.Vector3, uiRect: Engine.RectTransform?, uiCam: Engine.Camera?, uiOffsetPos: Engine.Vector3)
@@ -2112,7 +2112,7 @@ XFrameWork.XFinger = {}
 XFrameWork.XFollowObject = {}
 
 ---@class XFrameWork.XGPUInstLuaBridge
----@field RegRender fun(renderId: integer, callback: (fun(a: boolean, b: integer))?)
+---@field RegRender fun(renderId: integer, callback?: (fun(success: boolean, renderId: integer))?)
 ---@field UnRegRender fun(renderId: integer)
 ---@field Create fun(renderId: integer): integer
 ---@field Remove fun(renderId: integer, eid: integer)
@@ -2129,8 +2129,8 @@ XFrameWork.XFollowObject = {}
 ---@field SetMatFloat fun(renderId: integer, nameId: integer, value: number)
 ---@field SetMatVec4 fun(renderId: integer, nameId: integer, x: number, y: number, z: number, w: number)
 ---@field SetMatMatrix fun(renderId: integer, nameId: integer, matrix: Engine.Matrix4)
----@field SetMatBuffer fun(renderId: integer, nameId: integer, buffer: Engine.DataBuffer?)
----@field SetMatTexture fun(renderId: integer, nameId: integer, texture: Engine.Texture?)
+---@field SetMatBuffer fun(renderId: integer, nameId: integer, buffer?: Engine.DataBuffer?)
+---@field SetMatTexture fun(renderId: integer, nameId: integer, texture?: Engine.Texture?)
 XFrameWork.XGPUInstLuaBridge = {}
 
 ---@class XFrameWork.XGameBridge
@@ -2150,8 +2150,8 @@ XFrameWork.XGPUInstLuaBridge = {}
 ---@field GetDeviceInfo fun(): string?
 ---@field GetPreferredLanguage fun(): string?
 ---@field GetCurrentApiVersion fun(): integer
----@field ReportUserData fun(sKey: string?, sVal: string?)
----@field MessageBox fun(sMessage: string?, sTitle: string?, bFadeOut: boolean, bLog: boolean)
+---@field ReportUserData fun(sKey?: string?, sVal?: string?)
+---@field MessageBox fun(sMessage?: string?, sTitle?: string?, bFadeOut?: boolean, bLog?: boolean)
 ---@field GetMemoryStatus fun()
 ---@field OnBackPressed fun()
 ---@field ShowSplash fun(splashType: integer)
@@ -2163,31 +2163,31 @@ XFrameWork.XGPUInstLuaBridge = {}
 ---@field GetVersionCode fun(): integer
 ---@field GetVersionName fun(): string?
 ---@field GetPackageName fun(): string?
----@field ShowToast fun(str: string?)
----@field IsAssetFileExist fun(str: string?): boolean
+---@field ShowToast fun(str?: string?)
+---@field IsAssetFileExist fun(str?: string?): boolean
 ---@field SetLocalNotification fun(index: integer, title: string?, msg: string?, time: integer)
 ---@field SetRepeatLocalNotification fun(index: integer, title: string?, msg: string?, time: integer, repeatTime: integer)
 ---@field RemoveLocalNotification fun(index: integer)
 ---@field RemoveAllLocalNotifications fun()
----@field SavePngToPhoto fun(scrPath: string?, destPath: string?, showStr: string?)
----@field SaveVideoToPhoto fun(srcPath: string?, destPath: string?, showStr: string?)
+---@field SavePngToPhoto fun(scrPath?: string?, destPath?: string?, showStr?: string?)
+---@field SaveVideoToPhoto fun(srcPath?: string?, destPath?: string?, showStr?: string?)
 ---@field CheckPermissionCode fun(permissionCode: integer): boolean
----@field CheckPermission fun(permission: string?): boolean
----@field WebViewSetVisibility fun(bVisi: boolean)
+---@field CheckPermission fun(permission?: string?): boolean
+---@field WebViewSetVisibility fun(bVisi?: boolean)
 ---@field WebViewSetMargins fun(left: integer, top: integer, right: integer, bottom: integer)
----@field WebViewLoadUrl fun(url: string?)
+---@field WebViewLoadUrl fun(url?: string?)
 ---@field WebViewDestroy fun()
----@field NotchFit fun(strNotchScreenType: string?)
+---@field NotchFit fun(strNotchScreenType?: string?)
 ---@field NotchFitUnUse fun()
----@field OpenAppStore fun(packageName: string?, storeName: string?): boolean
----@field GetDiskSpaceFreeSize fun(path: string?): string?
+---@field OpenAppStore fun(packageName?: string?, storeName?: string?): boolean
+---@field GetDiskSpaceFreeSize fun(path?: string?): string?
 ---@field GetMacAddress fun(): string?
 ---@field WebViewCreate fun()
----@field OutputDebugString fun(msg: string?)
----@field CallSdkStatic fun(sMethod: string?, sArgs: string?)
----@field CallIntSdkStatic fun(sMethod: string?, sArgs: string?): integer
----@field CallBoolSdkStatic fun(sMethod: string?, sArgs: string?): boolean
----@field CallStringSdkStatic fun(sMethod: string?, sArgs: string?): string?
+---@field OutputDebugString fun(msg?: string?)
+---@field CallSdkStatic fun(sMethod?: string?, sArgs?: string?)
+---@field CallIntSdkStatic fun(sMethod?: string?, sArgs?: string?): integer
+---@field CallBoolSdkStatic fun(sMethod?: string?, sArgs?: string?): boolean
+---@field CallStringSdkStatic fun(sMethod?: string?, sArgs?: string?): string?
 ---@field CheckProfileMemory fun()
 ---@field Vibrate fun()
 XFrameWork.XGameBridge = {}
@@ -2242,19 +2242,19 @@ XFrameWork.XHitLine = {}
 ---@field New fun(): XFrameWork.XHttpBase?
 ---@field StartWebCoroutine fun(routine: Engine.Task)
 ---@field FixUrlTimestamp fun(url: string): string
----@field WWWLoadFile fun(url: string, csFunc: (fun(a: string, b: integer, c: string, d: Engine.Bytes|string?))?)
----@field WWWLoadFileAsync fun(url: string, csFunc: (fun(a: string, b: integer, c: string, d: Engine.Bytes|string?))?): Engine.Task
----@field MergeHttpStreamFrag fun(fragments: (Engine.Bytes|string?)[]?): Engine.Bytes|string?
+---@field WWWLoadFile fun(url: string, csFunc?: (fun(url: string, webRet: integer, result: string, bytes: Engine.Bytes|string?))?)
+---@field WWWLoadFileAsync fun(url: string, csFunc?: (fun(url: string, webRet: integer, result: string, bytes: Engine.Bytes|string?))?): Engine.Task
+---@field MergeHttpStreamFrag fun(fragments?: (Engine.Bytes|string?)[]?): Engine.Bytes|string?
 ---@field SaveHttpCacheFile fun(cacheFilePath: string, fragments: (Engine.Bytes|string?)[]?, writeCnt: integer): integer
 ---@field UrlToCacheFilePath fun(url: string): string
 XFrameWork.XHttpBase = {}
 
 ---@class XFrameWork.XHttpDelegate
----@field OnHttpGetUrl fun(function_: function?): function?
----@field OnHttpPostUrl fun(function_: function?): function?
----@field OnHttpDownFile fun(function_: function?): function?
----@field OnHttpDownStream fun(function_: function?): function?
----@field OnWWWLoadFile fun(function_: function?): function?
+---@field OnHttpGetUrl fun(function_?: function?): function?
+---@field OnHttpPostUrl fun(function_?: function?): function?
+---@field OnHttpDownFile fun(function_?: function?): function?
+---@field OnHttpDownStream fun(function_?: function?): function?
+---@field OnWWWLoadFile fun(function_?: function?): function?
 XFrameWork.XHttpDelegate = {}
 
 ---@class XFrameWork.XHttpHeaderData
@@ -2266,11 +2266,11 @@ XFrameWork.XHttpHeaderData = {}
 
 ---@class XFrameWork.XHttpWWW : XFrameWork.XHttpBase
 ---@field New fun(): XFrameWork.XHttpWWW?
----@field DoHttpGetUrl fun(self: XFrameWork.XHttpWWW, url: string, bFixTimestamp: boolean, onHttpGetUrl: (fun(a: string, b: integer, c: string))?, headers: string?, contentType: string?)
----@field DoHttpPostUrl fun(self: XFrameWork.XHttpWWW, url: string, bFixTimestamp: boolean, onHttpPostUrl: (fun(a: string, b: integer, c: string))?, headers: string?, contentType: string?)
----@field DoHttpSignPost fun(self: XFrameWork.XHttpWWW, url: string, content: string, headerData: XFrameWork.XHttpHeaderData?, onHttpPostUrl: (fun(a: string, b: integer, c: string))?)
----@field DoHttpDownFile fun(self: XFrameWork.XHttpWWW, fileUrl: string, bFixTimestamp: boolean, onHttpDownFile: (fun(a: string, b: integer, c: string, d: number, e: Engine.Bytes|string?))?)
----@field DoHttpDownStream fun(self: XFrameWork.XHttpWWW, fileUrl: string, offset: integer|string, length: integer|string, timeout: integer, onHttpDownStream: (fun(a: string, b: integer, c: string, d: Engine.Bytes|string?))?)
+---@field DoHttpGetUrl fun(self: XFrameWork.XHttpWWW, url: string, bFixTimestamp?: boolean, onHttpGetUrl?: (fun(url: string, webRet: integer, result: string))?, headers?: string?, contentType?: string?)
+---@field DoHttpPostUrl fun(self: XFrameWork.XHttpWWW, url: string, bFixTimestamp?: boolean, onHttpPostUrl?: (fun(url: string, webRet: integer, result: string))?, headers?: string?, contentType?: string?)
+---@field DoHttpSignPost fun(self: XFrameWork.XHttpWWW, url: string, content: string, headerData?: XFrameWork.XHttpHeaderData?, onHttpPostUrl?: (fun(url: string, webRet: integer, result: string))?)
+---@field DoHttpDownFile fun(self: XFrameWork.XHttpWWW, fileUrl: string, bFixTimestamp?: boolean, onHttpDownFile?: (fun(url: string, webRet: integer, result: string, progress: number, bytes: Engine.Bytes|string?))?)
+---@field DoHttpDownStream fun(self: XFrameWork.XHttpWWW, fileUrl: string, offset: integer|string, length: integer|string, timeout: integer, onHttpDownStream?: (fun(url: string, webRet: integer, result: string, bytes: Engine.Bytes|string?))?) offset: 64-bit, or "#" and its digits, length: 64-bit, or "#" and its digits
 XFrameWork.XHttpWWW = {}
 
 ---@class XFrameWork.XLog
@@ -2284,7 +2284,7 @@ XFrameWork.XHttpWWW = {}
 XFrameWork.XLog = {}
 
 ---@class XFrameWork.XLuaBehaviour : Engine.Component
----@field BindLua_LWnd fun(object: Engine.SceneObject, table: table?)
+---@field BindLua_LWnd fun(object: Engine.SceneObject, table?: table?)
 XFrameWork.XLuaBehaviour = {}
 
 ---@class XFrameWork.XLuaBundleRule
@@ -2303,16 +2303,16 @@ XFrameWork.XLuaBundleRule = {}
 ---@field DoFile fun(self: XFrameWork.XLuaManager, filename: string)
 ---@field LuaGC fun(self: XFrameWork.XLuaManager)
 ---@field GetLuaState fun(): Engine.LuaState?
----@field BindLua_LGameInterface fun(table: table?)
+---@field BindLua_LGameInterface fun(table?: table?)
 ---@field OnZeltoSceneLoaded fun(scene: any, mode: integer)
 ---@field OnZeltoTimelineEventCall fun(storyId: integer, eventId: integer)
 ---@field OnZeltoTimelineEventFuncCall fun(storyId: integer, funcName: string)
 ---@field BigWorldObjMoveUpdate fun(instId: integer)
 ---@field BigWorldObjMoveEnd fun(instId: integer)
 ---@field GetLateUpdateFunc fun(self: XFrameWork.XLuaManager): function?
----@field SetKeepBundle fun(self: XFrameWork.XLuaManager, keep: boolean)
----@field ClearAllBundle fun(self: XFrameWork.XLuaManager, bUnloadAllObjects: boolean)
----@field ReloadLuaBundle fun(self: XFrameWork.XLuaManager, bundleName: string, callback: (fun(a: integer, b: string))?)
+---@field SetKeepBundle fun(self: XFrameWork.XLuaManager, keep?: boolean)
+---@field ClearAllBundle fun(self: XFrameWork.XLuaManager, bUnloadAllObjects?: boolean)
+---@field ReloadLuaBundle fun(self: XFrameWork.XLuaManager, bundleName: string, callback?: (fun(result: integer, bundleName: string))?)
 ---@field GetAllLuaPathInBundle fun(self: XFrameWork.XLuaManager, bundleName: string): string[]
 ---@field GetLuaBundleCount fun(self: XFrameWork.XLuaManager): integer
 XFrameWork.XLuaManager = {}
@@ -2331,12 +2331,12 @@ XFrameWork.XLuaManager = {}
 ---@field RebootGame fun(): boolean
 ---@field DoRebootGame fun(self: XFrameWork.XMain): boolean
 ---@field QuitGame fun()
----@field PauseGame fun(arg1: boolean)
+---@field PauseGame fun(pause?: boolean)
 ---@field ShowFPS fun(bShow: boolean, frame: integer)
 ---@field DoShowFPS fun(self: XFrameWork.XMain, bShow: boolean, frame: integer)
----@field DoSetScreenResolution fun(width: integer, height: integer, bFull: boolean)
----@field SetScreenResolution fun(self: XFrameWork.XMain, width: integer, height: integer, bFull: boolean)
----@field CoSetScreenResolution fun(self: XFrameWork.XMain, width: integer, height: integer, bFull: boolean): Engine.Task
+---@field DoSetScreenResolution fun(width: integer, height: integer, bFull?: boolean)
+---@field SetScreenResolution fun(self: XFrameWork.XMain, width: integer, height: integer, bFull?: boolean)
+---@field CoSetScreenResolution fun(self: XFrameWork.XMain, width: integer, height: integer, bFull?: boolean): Engine.Task
 ---@field ShowConsole fun()
 ---@field AddDebugManager fun()
 ---@field GetSystemLanguage fun(): string
@@ -2367,7 +2367,7 @@ XFrameWork.XMain = {}
 ---@field ResetCameraPos fun(self: XFrameWork.XMapCamera)
 ---@field SetCameraPos fun(self: XFrameWork.XMapCamera, pos: Engine.Vector3, aniTime: number)
 ---@field GetCameraPos fun(self: XFrameWork.XMapCamera): Engine.Vector3
----@field SetPosDirty fun(self: XFrameWork.XMapCamera, bDirty: boolean)
+---@field SetPosDirty fun(self: XFrameWork.XMapCamera, bDirty?: boolean)
 ---@field UpdateShake fun(self: XFrameWork.XMapCamera)
 ---@field StartShake fun(self: XFrameWork.XMapCamera, duration: number, shakeIntensityX: number, shakeIntensityY: number, shakeCount: number)
 ---@field StartFollowState fun(self: XFrameWork.XMapCamera, target: Engine.Transform, offset: Engine.Vector3, changeTime: number)
@@ -2397,20 +2397,20 @@ XFrameWork.XMath = {}
 ---@field md5FromFileToBytes fun(file: string): Engine.Bytes|string
 ---@field md5Format fun(md5Bytes: Engine.Bytes|string): string
 ---@field md5StringToBytes fun(sMd5: string): Engine.Bytes|string
----@field md5Compare fun(b1: Engine.Bytes|string?, b2: Engine.Bytes|string?): boolean
----@field md5Compare fun(b1: string?, b2: string?): boolean
+---@field md5Compare fun(b1?: Engine.Bytes|string?, b2?: Engine.Bytes|string?): boolean
+---@field md5Compare fun(b1?: string?, b2?: string?): boolean
 XFrameWork.XMd5 = {}
 
 ---@class XFrameWork.XMethodWatcher
 ---@field New fun(): XFrameWork.XMethodWatcher?
----@field WatchMethodTimeUsed fun(tag: string, tips: string?)
+---@field WatchMethodTimeUsed fun(tag: string, tips?: string?)
 ---@field PrintWatchMsg fun(tag: string)
----@field DestroyWatcher fun(tag: string?)
+---@field DestroyWatcher fun(tag?: string?)
 ---@field SortWatchMs fun(s1: XFrameWork.XMethodWatcher.METHOD_WATCH_MSG, s2: XFrameWork.XMethodWatcher.METHOD_WATCH_MSG): integer
 XFrameWork.XMethodWatcher = {}
 
 ---@class XFrameWork.XMethodWatcher.METHOD_WATCH_MSG
----@field ms integer|string
+---@field ms integer|string 64-bit, or "#" and its digits
 ---@field tips string
 ---@field New fun(): XFrameWork.XMethodWatcher.METHOD_WATCH_MSG?
 XFrameWork.XMethodWatcher.METHOD_WATCH_MSG = {}
@@ -2436,16 +2436,16 @@ XFrameWork.XNetRet = {}
 ---@class XFrameWork.XNetworkManager : XFrameWork.XUManager
 ---@field Instance XFrameWork.XNetworkManager? static read-only
 ---@field NewGameSocket fun(socketKey: integer, maxSendOnFrame: integer, maxRecvOnFrame: integer): integer
----@field BindLua_Tcp fun(socketKey: integer, luaTable: table?): XFrameWork.XSocketClient?
+---@field BindLua_Tcp fun(socketKey: integer, luaTable?: table?): XFrameWork.XSocketClient?
 ---@field TcpConnect fun(socketKey: integer, sAddress: string, port: integer): boolean
 ---@field TcpDisconnect fun(socketKey: integer)
 ---@field TcpDestroy fun(socketKey: integer)
----@field TcpSend fun(socketKey: integer, tcpWriter: XFrameWork.XProtoBufWriter?)
+---@field TcpSend fun(socketKey: integer, tcpWriter?: XFrameWork.XProtoBufWriter?)
 ---@field GetIPAddress fun(): string
 ---@field DoInit fun(self: XFrameWork.XNetworkManager): boolean
 ---@field CreateTcpClient fun(self: XFrameWork.XNetworkManager, socketKey: integer, maxSendOnFrame: integer, maxRecvOnFrame: integer): integer
 ---@field DoFindTcpClient fun(self: XFrameWork.XNetworkManager, socketKey: integer): XFrameWork.XSocketClient?
----@field DoBindLua_Tcp fun(self: XFrameWork.XNetworkManager, socketKey: integer, luaTable: table?): XFrameWork.XSocketClient?
+---@field DoBindLua_Tcp fun(self: XFrameWork.XNetworkManager, socketKey: integer, luaTable?: table?): XFrameWork.XSocketClient?
 ---@field DoConnect fun(self: XFrameWork.XNetworkManager, socketKey: integer, sAddress: string, port: integer): boolean
 ---@field DoDisconnect fun(self: XFrameWork.XNetworkManager, socketKey: integer)
 XFrameWork.XNetworkManager = {}
@@ -2459,14 +2459,14 @@ XFrameWork.XNetworkManager = {}
 XFrameWork.XOpRet = {}
 
 ---@class XFrameWork.XProtoBufReader : XFrameWork.CTStreamReader
----@field New fun(arg1: Engine.Bytes|string?): XFrameWork.XProtoBufReader?
+---@field New fun(buffer?: Engine.Bytes|string?): XFrameWork.XProtoBufReader?
 ---@field GetMsgId fun(self: XFrameWork.XProtoBufReader): integer
 ---@field SetMsgId fun(self: XFrameWork.XProtoBufReader, msgId: integer)
 ---@field GetMsgIdStr fun(self: XFrameWork.XProtoBufReader): string
 ---@field SetMsgIdStr fun(self: XFrameWork.XProtoBufReader, msgIdStr: string)
 ---@field GetNetRet fun(self: XFrameWork.XProtoBufReader): integer
 ---@field SetNetRet fun(self: XFrameWork.XProtoBufReader, netRet: integer)
----@field AsLuaByteBuffer fun(self: XFrameWork.XProtoBufReader, buffer: Engine.Bytes|string?): string
+---@field AsLuaByteBuffer fun(self: XFrameWork.XProtoBufReader, buffer?: Engine.Bytes|string?): string
 XFrameWork.XProtoBufReader = {}
 
 ---@class XFrameWork.XProtoBufWriter : XFrameWork.CTStreamWriter
@@ -2483,7 +2483,7 @@ XFrameWork.XProtoBufWriter = {}
 ---@field pipelineAsset Engine.PipelineAsset?
 ---@field UpdatePipeline fun(self: XFrameWork.XRenderManager)
 ---@field ResetPipeline fun(self: XFrameWork.XRenderManager)
----@field SetRendererFeatureActive fun(self: XFrameWork.XRenderManager, name: string, bActive: boolean)
+---@field SetRendererFeatureActive fun(self: XFrameWork.XRenderManager, name: string, bActive?: boolean)
 ---@field SetUberPostShader fun(self: XFrameWork.XRenderManager, shaderName: string)
 ---@field ResetUberPostMaterial fun(self: XFrameWork.XRenderManager)
 ---@field SetQuality fun(self: XFrameWork.XRenderManager, quality: integer)
@@ -2501,7 +2501,7 @@ XFrameWork.XProtoBufWriter = {}
 ---@field ScreenLightMask_SetLightRange fun(self: XFrameWork.XRenderManager, name: string, key: string, nearRange: number, farRange: number, smooth: number)
 ---@field ScreenLightMask_HasLight fun(self: XFrameWork.XRenderManager, name: string, key: string): boolean
 ---@field ScreenLightMask_GetAllLightInfo fun(self: XFrameWork.XRenderManager, name: string): string
----@field ScreenFog_SetConst fun(self: XFrameWork.XRenderManager, name: string, fogTexture: Engine.Texture?)
+---@field ScreenFog_SetConst fun(self: XFrameWork.XRenderManager, name: string, fogTexture?: Engine.Texture?)
 ---@field ScreenFog_SetClip fun(self: XFrameWork.XRenderManager, name: string, fogClipAlpha: number)
 ---@field ScreenFog_SetFog fun(self: XFrameWork.XRenderManager, name: string, intensity: number, color: Engine.Color, tiling: Engine.Vector4, speed: Engine.Vector4)
 ---@field ScreenFog_SetEmission fun(self: XFrameWork.XRenderManager, name: string, emissionColor: Engine.Color, emissionIntensity: number)
@@ -2510,7 +2510,7 @@ XFrameWork.XProtoBufWriter = {}
 ---@field ScreenFog_SetMaskChannel fun(self: XFrameWork.XRenderManager, name: string, maskChannel: Engine.Vector3)
 ---@field SetScreenTopFogColor fun(self: XFrameWork.XRenderManager, name: string, color: Engine.Color)
 ---@field SetScreenTopFogIntensity fun(self: XFrameWork.XRenderManager, name: string, fogStart: number, fogEnd: number, fogIntensity: number)
----@field ShowScreenTopFog fun(self: XFrameWork.XRenderManager, name: string, color: Engine.Color, fogStart: number, fogEnd: number, fogIntensity: number, duration: number, endCall: (fun())?)
+---@field ShowScreenTopFog fun(self: XFrameWork.XRenderManager, name: string, color: Engine.Color, fogStart: number, fogEnd: number, fogIntensity: number, duration: number, endCall?: (fun())?)
 XFrameWork.XRenderManager = {}
 
 ---@class XFrameWork.XRendererLayer : Engine.Component
@@ -2553,26 +2553,26 @@ XFrameWork.XResourceBundleRule = {}
 ---@field Sync_FindPlayableAsset fun(path: string, name?: string, tag?: string): Engine.Object?
 ---@field Sync_FindShader fun(path: string, name?: string, tag?: string): Engine.Object?
 ---@field Sync_FindSceneRes fun(path: string, name?: string, tag?: string): Engine.Object?
----@field Async_FindTextAsset fun(path: string, name?: string, func?: function?, extra?: function?, tag?: string, batch?: integer, callback?: (fun(a: Engine.Object?, b: string))?)
+---@field Async_FindTextAsset fun(path: string, name?: string, func?: function?, extra?: function?, tag?: string, batch?: integer, callback?: (fun(asset: Engine.Object?, assetName: string))?)
 ---@field Async_FindFontAsset fun(path: string, name?: string, func?: function?, extra?: function?, tag?: string, batch?: integer)
----@field Async_FindMaterial fun(path: string, name?: string, func?: function?, extra?: function?, tag?: string, batch?: integer, callback?: (fun(a: Engine.Object?, b: string))?)
+---@field Async_FindMaterial fun(path: string, name?: string, func?: function?, extra?: function?, tag?: string, batch?: integer, callback?: (fun(asset: Engine.Object?, assetName: string))?)
 ---@field Async_FindAudio fun(path: string, name?: string, func?: function?, extra?: function?, tag?: string, batch?: integer)
 ---@field Async_FindVideo fun(path: string, name?: string, func?: function?, extra?: function?, tag?: string, batch?: integer)
 ---@field Async_FindPrefab fun(path: string, name?: string, func?: function?, extra?: function?, tag?: string, batch?: integer)
----@field Async_FindPrefab fun(path: string, name: string, callback: (fun(a: Engine.Object?, b: string))?, tag: string?, batch: integer)
----@field Async_FindAsset fun(path: string, name?: string, func?: function?, extra?: function?, tag?: string, batch?: integer, callback?: (fun(a: Engine.Object?, b: string))?)
----@field Async_FindTexture fun(path: string, name?: string, func?: function?, extra?: function?, tag?: string, batch?: integer, callback?: (fun(a: Engine.Object?, b: string))?)
+---@field Async_FindPrefab fun(path: string, name: string, callback: (fun(asset: Engine.Object?, assetName: string))?, tag: string?, batch: integer)
+---@field Async_FindAsset fun(path: string, name?: string, func?: function?, extra?: function?, tag?: string, batch?: integer, callback?: (fun(asset: Engine.Object?, assetName: string))?)
+---@field Async_FindTexture fun(path: string, name?: string, func?: function?, extra?: function?, tag?: string, batch?: integer, callback?: (fun(asset: Engine.Object?, assetName: string))?)
 ---@field Async_FindPlayableAsset fun(path: string, name?: string, func?: function?, extra?: function?, tag?: string, batch?: integer)
 ---@field ASync_FindShader fun(path: string, name?: string, func?: function?, extra?: function?, tag?: string, batch?: integer)
 ---@field Async_FindSceneRes fun(path: string, name?: string, func?: function?, extra?: function?, tag?: string, batch?: integer)
 ---@field Async_FindScenePreload fun(path: string, name?: string, func?: function?, extra?: function?, tag?: string, batch?: integer)
 ---@field Sync_FindSpriteAtlas fun(path: string, name?: string, tag?: string): Engine.Object?
----@field Async_FindSpriteAtlas fun(path: string, name?: string, func?: function?, extra?: function?, tag?: string, batch?: integer, callback?: (fun(a: Engine.Object?, b: string))?)
+---@field Async_FindSpriteAtlas fun(path: string, name?: string, func?: function?, extra?: function?, tag?: string, batch?: integer, callback?: (fun(asset: Engine.Object?, assetName: string))?)
 ---@field Sync_FindSpriteInSpriteAtlas fun(path: string, name?: string, tag?: string): Engine.Object?
----@field Async_FindSpriteInSpriteAtlas fun(path: string, name?: string, func?: function?, extra?: function?, tag?: string, batch?: integer, callback?: (fun(a: Engine.Object?, b: string))?)
+---@field Async_FindSpriteInSpriteAtlas fun(path: string, name?: string, func?: function?, extra?: function?, tag?: string, batch?: integer, callback?: (fun(asset: Engine.Object?, assetName: string))?)
 ---@field IsAudioAnyWhere fun(path: string, name?: string): boolean
 ---@field CheckAssetExist fun(assetPath: string): boolean
----@field NewGameObjectAsync fun(original: Engine.SceneObject?, luaFunc: function?)
+---@field NewGameObjectAsync fun(original?: Engine.SceneObject?, luaFunc?: function?)
 XFrameWork.XResourceFinder = {}
 
 ---@class XFrameWork.XResourceGroup
@@ -2590,22 +2590,22 @@ XFrameWork.XResourceGroup = {}
 ---@field DoFormatBundlesStatus fun(tips?: string): string
 ---@field DoGetResLoaderCount fun(): integer
 ---@field DoGetResTagList fun(): string[]
----@field DoClearBundle fun(clearMode: XFrameWork.XResClearMode, bundleName: string, bUnloadAllObject: boolean): boolean
+---@field DoClearBundle fun(clearMode: XFrameWork.XResClearMode, bundleName: string, bUnloadAllObject?: boolean): boolean
 ---@field DoClearBundlesGroup fun(clearMode: XFrameWork.XResClearMode, resourceTag?: string, bUnloadAllObject?: boolean): integer
----@field DoClearResourcesUnused fun(luaFunc: function?)
+---@field DoClearResourcesUnused fun(luaFunc?: function?)
 ---@field DoAddPreloadBundleName fun(bundleName: string)
 ---@field DoSetAutoGC fun(bAuto: boolean, iGCNum: integer)
----@field DoClearGC fun(bOnceGC: boolean, luaFunc: function?)
+---@field DoClearGC fun(bOnceGC?: boolean, luaFunc?: function?)
 ---@field IsExtractResource fun(self: XFrameWork.XResourceManager): boolean
----@field BreakExtractResource fun(self: XFrameWork.XResourceManager, isClearDir: boolean)
+---@field BreakExtractResource fun(self: XFrameWork.XResourceManager, isClearDir?: boolean)
 ---@field SetSplitType fun(self: XFrameWork.XResourceManager, splitType: integer, subPakName?: string)
----@field SetExtractRes fun(self: XFrameWork.XResourceManager, bExtract: boolean)
----@field ExtractResource fun(self: XFrameWork.XResourceManager, onExtractCall: (fun(a: integer, b: integer, c: string))?, onExtractEndCall: (fun(a: string))?, extractAll: boolean)
+---@field SetExtractRes fun(self: XFrameWork.XResourceManager, bExtract?: boolean)
+---@field ExtractResource fun(self: XFrameWork.XResourceManager, onExtractCall?: (fun(current: integer, total: integer, info: string))?, onExtractEndCall?: (fun(info: string))?, extractAll?: boolean)
 ---@field IsDataExtract fun(self: XFrameWork.XResourceManager, dataName: string): boolean
 ---@field AddDataExtract fun(self: XFrameWork.XResourceManager, name: string, hash?: string, size?: integer, data?: string, lang?: string, partId?: integer, partValue?: integer, groupId?: integer)
 ---@field DoAddDataExtract fun(name: string, hash?: string, size?: integer, data?: string, lang?: string, partId?: integer, partValue?: integer, groupId?: integer)
 ---@field BreakExtractZipFile fun(self: XFrameWork.XResourceManager)
----@field ExtractZipFile fun(self: XFrameWork.XResourceManager, zipPath: string, desPath: string, bOverwrite: boolean, onExtractFile: (fun(a: string))?, endCallback: (fun(a: string, b: boolean))?)
+---@field ExtractZipFile fun(self: XFrameWork.XResourceManager, zipPath: string, desPath: string, bOverwrite?: boolean, onExtractFile?: (fun(name: string))?, endCallback?: (fun(zipPath: string, success: boolean))?)
 XFrameWork.XResourceManager = {}
 
 ---@class XFrameWork.XResourceUtil
@@ -2613,7 +2613,7 @@ XFrameWork.XResourceManager = {}
 ---@field FormatBundleNameByPath fun(bundlePath: string, assetName?: string, bWithExt?: boolean): string
 ---@field OnLostBundleLocation fun(bundleName?: string)
 ---@field GetBundleAllDependCount fun(bundleNameList?: string[]): integer
----@field ReloadBundle fun(bundleName?: string, luaFunc?: function?, hostFunc?: (fun(a: integer, b: string))?)
+---@field ReloadBundle fun(bundleName?: string, luaFunc?: function?, hostFunc?: (fun(result: integer, bundleName: string))?)
 ---@field GetAllLuaPathInBundle fun(bundleName?: string): string[]
 ---@field SetSplitType fun(splitType: integer, subPakName?: string)
 ---@field LoadTextFile fun(filePath: string): string?
@@ -2623,14 +2623,14 @@ XFrameWork.XResourceManager = {}
 ---@field ReloadResManifest fun(): boolean
 ---@field IsInPreloadBundleList fun(bundleName: string): boolean
 ---@field IsInLoaderList fun(bundleName: string): boolean
----@field ClearLuaBundle fun(bUnloadAllObjects: boolean, bKeepLuaBundle: boolean)
----@field ClearAllBundle fun(bUnloadAllObjects: boolean, luaFunc: function?)
----@field ExtractResource fun(luaFunc: function?, extractEnd: function?, extractAll: boolean): boolean
----@field BreakExtractResource fun(isClearDir: boolean)
----@field ExtractZipFile fun(zipPath: string, desPath: string, bOverwrite: boolean, onExtractFile: (fun(a: string))?, endCallback: (fun(a: string, b: boolean))?)
+---@field ClearLuaBundle fun(bUnloadAllObjects?: boolean, bKeepLuaBundle?: boolean)
+---@field ClearAllBundle fun(bUnloadAllObjects?: boolean, luaFunc?: function?)
+---@field ExtractResource fun(luaFunc?: function?, extractEnd?: function?, extractAll?: boolean): boolean
+---@field BreakExtractResource fun(isClearDir?: boolean)
+---@field ExtractZipFile fun(zipPath: string, desPath: string, bOverwrite?: boolean, onExtractFile?: (fun(a: string))?, endCallback?: (fun(a: string, b: boolean))?)
 ---@field BreakExtractZipFile fun()
 ---@field IsExtractResource fun(): boolean
----@field SetExtractRes fun(bExtract: boolean)
+---@field SetExtractRes fun(bExtract?: boolean)
 ---@field InitTextSettings fun()
 ---@field ResetFontEngine fun()
 XFrameWork.XResourceUtil = {}
@@ -2647,7 +2647,7 @@ XFrameWork.XResourceUtil = {}
 ---@field SetLightRange fun(self: XFrameWork.XSceneLightMaskSetting, key: string, nearRange: number, farRange: number)
 ---@field SetMaskColor fun(self: XFrameWork.XSceneLightMaskSetting, color: Engine.Color)
 ---@field SetMaskIntensity fun(self: XFrameWork.XSceneLightMaskSetting, intensity: number)
----@field PlayLightMask fun(self: XFrameWork.XSceneLightMaskSetting, fromColor: Engine.Color, toColor: Engine.Color, formIntensity: number, toIntensity: number, duration: number, endCall: (fun())?)
+---@field PlayLightMask fun(self: XFrameWork.XSceneLightMaskSetting, fromColor: Engine.Color, toColor: Engine.Color, formIntensity: number, toIntensity: number, duration: number, endCall?: (fun())?)
 XFrameWork.XSceneLightMaskSetting = {}
 
 ---@class XFrameWork.XSceneLightObject : Engine.Component
@@ -2669,14 +2669,14 @@ XFrameWork.XSceneLightObject = {}
 ---@field AddLoadSceneRef fun(): integer
 ---@field DelLoadSceneRef fun(): integer
 ---@field GetLoadSceneRef fun(): integer
----@field DoOpenSuperScene fun(sceneName: string?): XFrameWork.XSuperScene?
----@field OpenSuperScene fun(self: XFrameWork.XSceneManager, name: string?): XFrameWork.XSuperScene?
+---@field DoOpenSuperScene fun(sceneName?: string?): XFrameWork.XSuperScene?
+---@field OpenSuperScene fun(self: XFrameWork.XSceneManager, name?: string?): XFrameWork.XSuperScene?
 ---@field IsSceneInBuildList fun(sceneName: string): boolean
 ---@field LoadScene fun(sceneName: string, mode?: Engine.LoadSceneMode)
 ---@field LoadSceneAsync fun(sceneName: string, mode?: Engine.LoadSceneMode)
 ---@field DoLoadSceneAsync fun(self: XFrameWork.XSceneManager, sceneName: string, mode: Engine.LoadSceneMode)
----@field UnLoadSceneAsync fun(sceneName: string, luaFunc: function?)
----@field DoUnLoadSceneAsync fun(self: XFrameWork.XSceneManager, sceneName: string, luaFunc: function?)
+---@field UnLoadSceneAsync fun(sceneName: string, luaFunc?: function?)
+---@field DoUnLoadSceneAsync fun(self: XFrameWork.XSceneManager, sceneName: string, luaFunc?: function?)
 XFrameWork.XSceneManager = {}
 
 ---@class XFrameWork.XSceneMaterialBatchSetting : Engine.Component
@@ -2752,7 +2752,7 @@ XFrameWork.XSheetAnimator.Animation = {}
 ---@field GlowUp fun(self: XFrameWork.XSimplePool, addCount: integer)
 ---@field InsertObjectToPool fun(self: XFrameWork.XSimplePool, object: Engine.SceneObject)
 ---@field GetPoolChildCount fun(self: XFrameWork.XSimplePool): integer
----@field GetObjectFromPool fun(self: XFrameWork.XSimplePool, bAutoActive: boolean): Engine.SceneObject?
+---@field GetObjectFromPool fun(self: XFrameWork.XSimplePool, bAutoActive?: boolean): Engine.SceneObject?
 ---@field ReturnObjectToPool fun(self: XFrameWork.XSimplePool, transform: Engine.Transform)
 ---@field ClearPool fun(self: XFrameWork.XSimplePool)
 XFrameWork.XSimplePool = {}
@@ -2774,56 +2774,56 @@ XFrameWork.XSimplePool = {}
 ---@field swipeTolerance number
 ---@field minPinchLength number
 ---@field minTwistAngle number
----@field On_Cancel (fun(a: XFrameWork.XGesture?))?
----@field On_Cancel2Fingers (fun(a: XFrameWork.XGesture?))?
----@field On_TouchStart (fun(a: XFrameWork.XGesture?))?
----@field On_TouchDown (fun(a: XFrameWork.XGesture?))?
----@field On_TouchUp (fun(a: XFrameWork.XGesture?))?
----@field On_SimpleTap (fun(a: XFrameWork.XGesture?))?
----@field On_DoubleTap (fun(a: XFrameWork.XGesture?))?
----@field On_LongTapStart (fun(a: XFrameWork.XGesture?))?
----@field On_LongTap (fun(a: XFrameWork.XGesture?))?
----@field On_LongTapEnd (fun(a: XFrameWork.XGesture?))?
----@field On_DragStart (fun(a: XFrameWork.XGesture?))?
----@field On_Drag (fun(a: XFrameWork.XGesture?))?
----@field On_DragEnd (fun(a: XFrameWork.XGesture?))?
----@field On_SwipeStart (fun(a: XFrameWork.XGesture?))?
----@field On_Swipe (fun(a: XFrameWork.XGesture?))?
----@field On_SwipeEnd (fun(a: XFrameWork.XGesture?))?
----@field On_TouchStart2Fingers (fun(a: XFrameWork.XGesture?))?
----@field On_TouchDown2Fingers (fun(a: XFrameWork.XGesture?))?
----@field On_TouchUp2Fingers (fun(a: XFrameWork.XGesture?))?
----@field On_SimpleTap2Fingers (fun(a: XFrameWork.XGesture?))?
----@field On_DoubleTap2Fingers (fun(a: XFrameWork.XGesture?))?
----@field On_LongTapStart2Fingers (fun(a: XFrameWork.XGesture?))?
----@field On_LongTap2Fingers (fun(a: XFrameWork.XGesture?))?
----@field On_LongTapEnd2Fingers (fun(a: XFrameWork.XGesture?))?
----@field On_Twist (fun(a: XFrameWork.XGesture?))?
----@field On_TwistEnd (fun(a: XFrameWork.XGesture?))?
----@field On_PinchIn (fun(a: XFrameWork.XGesture?))?
----@field On_PinchOut (fun(a: XFrameWork.XGesture?))?
----@field On_PinchEnd (fun(a: XFrameWork.XGesture?))?
----@field On_DragStart2Fingers (fun(a: XFrameWork.XGesture?))?
----@field On_Drag2Fingers (fun(a: XFrameWork.XGesture?))?
----@field On_DragEnd2Fingers (fun(a: XFrameWork.XGesture?))?
----@field On_SwipeStart2Fingers (fun(a: XFrameWork.XGesture?))?
----@field On_Swipe2Fingers (fun(a: XFrameWork.XGesture?))?
----@field On_SwipeEnd2Fingers (fun(a: XFrameWork.XGesture?))?
+---@field On_Cancel (fun(xGesture: XFrameWork.XGesture?))?
+---@field On_Cancel2Fingers (fun(xGesture: XFrameWork.XGesture?))?
+---@field On_TouchStart (fun(xGesture: XFrameWork.XGesture?))?
+---@field On_TouchDown (fun(xGesture: XFrameWork.XGesture?))?
+---@field On_TouchUp (fun(xGesture: XFrameWork.XGesture?))?
+---@field On_SimpleTap (fun(xGesture: XFrameWork.XGesture?))?
+---@field On_DoubleTap (fun(xGesture: XFrameWork.XGesture?))?
+---@field On_LongTapStart (fun(xGesture: XFrameWork.XGesture?))?
+---@field On_LongTap (fun(xGesture: XFrameWork.XGesture?))?
+---@field On_LongTapEnd (fun(xGesture: XFrameWork.XGesture?))?
+---@field On_DragStart (fun(xGesture: XFrameWork.XGesture?))?
+---@field On_Drag (fun(xGesture: XFrameWork.XGesture?))?
+---@field On_DragEnd (fun(xGesture: XFrameWork.XGesture?))?
+---@field On_SwipeStart (fun(xGesture: XFrameWork.XGesture?))?
+---@field On_Swipe (fun(xGesture: XFrameWork.XGesture?))?
+---@field On_SwipeEnd (fun(xGesture: XFrameWork.XGesture?))?
+---@field On_TouchStart2Fingers (fun(xGesture: XFrameWork.XGesture?))?
+---@field On_TouchDown2Fingers (fun(xGesture: XFrameWork.XGesture?))?
+---@field On_TouchUp2Fingers (fun(xGesture: XFrameWork.XGesture?))?
+---@field On_SimpleTap2Fingers (fun(xGesture: XFrameWork.XGesture?))?
+---@field On_DoubleTap2Fingers (fun(xGesture: XFrameWork.XGesture?))?
+---@field On_LongTapStart2Fingers (fun(xGesture: XFrameWork.XGesture?))?
+---@field On_LongTap2Fingers (fun(xGesture: XFrameWork.XGesture?))?
+---@field On_LongTapEnd2Fingers (fun(xGesture: XFrameWork.XGesture?))?
+---@field On_Twist (fun(xGesture: XFrameWork.XGesture?))?
+---@field On_TwistEnd (fun(xGesture: XFrameWork.XGesture?))?
+---@field On_PinchIn (fun(xGesture: XFrameWork.XGesture?))?
+---@field On_PinchOut (fun(xGesture: XFrameWork.XGesture?))?
+---@field On_PinchEnd (fun(xGesture: XFrameWork.XGesture?))?
+---@field On_DragStart2Fingers (fun(xGesture: XFrameWork.XGesture?))?
+---@field On_Drag2Fingers (fun(xGesture: XFrameWork.XGesture?))?
+---@field On_DragEnd2Fingers (fun(xGesture: XFrameWork.XGesture?))?
+---@field On_SwipeStart2Fingers (fun(xGesture: XFrameWork.XGesture?))?
+---@field On_Swipe2Fingers (fun(xGesture: XFrameWork.XGesture?))?
+---@field On_SwipeEnd2Fingers (fun(xGesture: XFrameWork.XGesture?))?
 ---@field GetTouchCount fun(): integer
 ---@field GetCamera fun(): Engine.Camera?
 ---@field GetCurrentPickedObject fun(fingerIndex: integer): Engine.SceneObject?
 ---@field IsRectUnderTouch fun(rect: Engine.Rect): boolean
----@field SetEnabled fun(value: boolean)
+---@field SetEnabled fun(value?: boolean)
 ---@field GetEnabled fun(): boolean
----@field SetEnable2FingersGesture fun(value: boolean)
+---@field SetEnable2FingersGesture fun(value?: boolean)
 ---@field GetEnable2FingersGesture fun(): boolean
----@field SetEnableTwist fun(value: boolean)
+---@field SetEnableTwist fun(value?: boolean)
 ---@field GetEnableTwist fun(): boolean
----@field SetEnablePinch fun(value: boolean)
+---@field SetEnablePinch fun(value?: boolean)
 ---@field GetEnablePinch fun(): boolean
----@field SetEnableAutoSelect fun(value: boolean)
+---@field SetEnableAutoSelect fun(value?: boolean)
 ---@field GetEnableAutoSelect fun(): boolean
----@field SetOtherReceiverObject fun(value: Engine.SceneObject?)
+---@field SetOtherReceiverObject fun(value?: Engine.SceneObject?)
 ---@field GetOtherReceiverObject fun(): Engine.SceneObject?
 ---@field SetStationnaryTolerance fun(value: number)
 ---@field GetStationnaryTolerance fun(): number
@@ -2840,7 +2840,7 @@ XFrameWork.XSimpleTouch = {}
 ---@class XFrameWork.XSimpleTouchInput
 ---@field New fun(): XFrameWork.XSimpleTouchInput?
 ---@field TouchCount fun(self: XFrameWork.XSimpleTouchInput): integer
----@field GetMouseTouch fun(self: XFrameWork.XSimpleTouchInput, fingerIndex: integer, myFinger: XFrameWork.XFinger?): XFrameWork.XFinger?
+---@field GetMouseTouch fun(self: XFrameWork.XSimpleTouchInput, fingerIndex: integer, myFinger?: XFrameWork.XFinger?): XFrameWork.XFinger?
 ---@field GetSecondFingerPosition fun(self: XFrameWork.XSimpleTouchInput): Engine.Vector2
 XFrameWork.XSimpleTouchInput = {}
 
@@ -2848,7 +2848,7 @@ XFrameWork.XSimpleTouchInput = {}
 ---@field DefaultFillColor Engine.Color
 ---@field DefaultFillPhase number
 ---@field DefaultSkinPhase number
----@field SetSkeletonMaterial fun(self: XFrameWork.XSkeletonObject, mat: Engine.Material?, aniTime?: number)
+---@field SetSkeletonMaterial fun(self: XFrameWork.XSkeletonObject, mat?: Engine.Material?, aniTime?: number)
 ---@field SetDefaultMaterial fun(self: XFrameWork.XSkeletonObject, aniTime?: number)
 ---@field SetSkinColor fun(self: XFrameWork.XSkeletonObject, color: Engine.Color, fillValue: number, skinValue: number, time: number, aniTime?: number, bSetDefault?: boolean)
 ---@field ClearMatValue fun(self: XFrameWork.XSkeletonObject)
@@ -2866,17 +2866,17 @@ XFrameWork.XSkeletonObject = {}
 ---@field Destroy fun(self: XFrameWork.XSocket)
 ---@field OnDisconnect fun(self: XFrameWork.XSocket)
 ---@field OnConnect fun(self: XFrameWork.XSocket)
----@field OnNetNotify fun(self: XFrameWork.XSocket, netRet: integer, tcpReader: XFrameWork.XProtoBufReader?)
+---@field OnNetNotify fun(self: XFrameWork.XSocket, netRet: integer, tcpReader?: XFrameWork.XProtoBufReader?)
 ---@field SocketWrite fun(self: XFrameWork.XSocket, msgid: integer, dataBytes: Engine.Bytes|string)
 ---@field GetSocketKey fun(self: XFrameWork.XSocket): integer
 ---@field IsIpv6 fun(self: XFrameWork.XSocket): boolean
 XFrameWork.XSocket = {}
 
 ---@class XFrameWork.XSocketClient : XFrameWork.XSocket
----@field New fun(arg1: integer): XFrameWork.XSocketClient?
+---@field New fun(socketKey: integer): XFrameWork.XSocketClient?
 ---@field OnNetworkUpdate fun(self: XFrameWork.XSocketClient)
----@field BindLua_Tcp fun(self: XFrameWork.XSocketClient, luaTable: table?)
----@field Send fun(self: XFrameWork.XSocketClient, tcpWriter: XFrameWork.XProtoBufWriter?)
+---@field BindLua_Tcp fun(self: XFrameWork.XSocketClient, luaTable?: table?)
+---@field Send fun(self: XFrameWork.XSocketClient, tcpWriter?: XFrameWork.XProtoBufWriter?)
 ---@field SetMaxSendCount fun(self: XFrameWork.XSocketClient, maxSendCnt: integer)
 ---@field SetMaxRecvCount fun(self: XFrameWork.XSocketClient, maxRecvCnt: integer)
 XFrameWork.XSocketClient = {}
@@ -2887,7 +2887,7 @@ XFrameWork.XSocketClient = {}
 ---@field GetLength fun(self: XFrameWork.XStream): integer|string
 ---@field GetPosition fun(self: XFrameWork.XStream): integer|string
 ---@field GetLeftReadLength fun(self: XFrameWork.XStream): integer|string
----@field Seek fun(self: XFrameWork.XStream, offset: integer|string, so: XFrameWork.SeekOrigin)
+---@field Seek fun(self: XFrameWork.XStream, offset: integer|string, so: XFrameWork.SeekOrigin) offset: 64-bit, or "#" and its digits
 ---@field SeekToBegin fun(self: XFrameWork.XStream, offset: integer)
 ---@field SeekToEnd fun(self: XFrameWork.XStream, offset: integer)
 ---@field StreamToBytes fun(self: XFrameWork.XStream): Engine.Bytes|string?
@@ -2902,15 +2902,15 @@ XFrameWork.XSocketClient = {}
 ---@field ReadInt64 fun(self: XFrameWork.XStream): integer|string
 ---@field ReadUInt64 fun(self: XFrameWork.XStream): integer|string
 ---@field ReadString fun(self: XFrameWork.XStream): string?
----@field WriteByte fun(self: XFrameWork.XStream, v: integer)
+---@field WriteByte fun(self: XFrameWork.XStream, v: integer) v: 0 to 255
 ---@field WriteBytes fun(self: XFrameWork.XStream, v: Engine.Bytes|string)
----@field WriteChar fun(self: XFrameWork.XStream, v: integer)
+---@field WriteChar fun(self: XFrameWork.XStream, v: integer) v: 0 to 65535
 ---@field WriteChars fun(self: XFrameWork.XStream, units: integer[])
 ---@field WriteChars fun(self: XFrameWork.XStream, text: string)
 ---@field WriteInt32 fun(self: XFrameWork.XStream, v: integer)
 ---@field WriteUInt32 fun(self: XFrameWork.XStream, v: integer)
----@field WriteInt64 fun(self: XFrameWork.XStream, v: integer|string)
----@field WriteUInt64 fun(self: XFrameWork.XStream, v: integer|string)
+---@field WriteInt64 fun(self: XFrameWork.XStream, v: integer|string) v: 64-bit, or "#" and its digits
+---@field WriteUInt64 fun(self: XFrameWork.XStream, v: integer|string) v: 64-bit, or "#" and its digits
 ---@field WriteString fun(self: XFrameWork.XStream, v: string)
 XFrameWork.XStream = {}
 
@@ -2921,9 +2921,9 @@ XFrameWork.XStream = {}
 ---@field virtualCam Engine.VirtualCamera?
 ---@field GetSuperMap fun(self: XFrameWork.XSuperMapController): XFrameWork.SuperMap.XSuperMap?
 ---@field SetFollowTransform fun(self: XFrameWork.XSuperMapController, trans: Engine.Transform?, offset: Engine.Vector3)
----@field SetRun fun(self: XFrameWork.XSuperMapController, bRun: boolean)
----@field SetLoadCallback fun(self: XFrameWork.XSuperMapController, callback: (fun())?)
----@field SetThemeCallback fun(self: XFrameWork.XSuperMapController, callback: (fun(a: integer, b: integer, c: integer))?)
+---@field SetRun fun(self: XFrameWork.XSuperMapController, bRun?: boolean)
+---@field SetLoadCallback fun(self: XFrameWork.XSuperMapController, callback?: (fun())?)
+---@field SetThemeCallback fun(self: XFrameWork.XSuperMapController, callback?: (fun(isEnter: integer, themeId: integer, chunkId: integer))?)
 ---@field SetInitPos fun(self: XFrameWork.XSuperMapController, pos: Engine.Vector3)
 ---@field ShowViewAtPos fun(self: XFrameWork.XSuperMapController, pos: Engine.Vector3)
 ---@field Exit fun(self: XFrameWork.XSuperMapController)
@@ -2937,7 +2937,7 @@ XFrameWork.XSuperMapController = {}
 ---@field followTransform Engine.Transform?
 ---@field New fun(sceneName: string): XFrameWork.XSuperScene?
 ---@field OnUpdate fun(self: XFrameWork.XSuperScene)
----@field NewSuperMap fun(self: XFrameWork.XSuperScene, mapName: string, mapRoot: Engine.Transform?): XFrameWork.SuperMap.XSuperMap?
+---@field NewSuperMap fun(self: XFrameWork.XSuperScene, mapName: string, mapRoot?: Engine.Transform?): XFrameWork.SuperMap.XSuperMap?
 ---@field SetFollowTransform fun(self: XFrameWork.XSuperScene, trans: Engine.Transform?, offset: Engine.Vector3)
 ---@field InitScene fun(self: XFrameWork.XSuperScene)
 XFrameWork.XSuperScene = {}
@@ -2979,7 +2979,7 @@ XFrameWork.XTime = {}
 ---@field UpdateEmission fun(self: XFrameWork.XToonFogSetting)
 ---@field UpdateFogWeatherIntensity fun(self: XFrameWork.XToonFogSetting)
 ---@field SetMaskCircle fun(self: XFrameWork.XToonFogSetting, orgPoint: Engine.Vector2, radius: number, maskIntensity?: number, isClearRange?: boolean)
----@field SetMaskRange fun(self: XFrameWork.XToonFogSetting, posList: Engine.Vector2[]?, maskIntensity?: number, isClearRange?: boolean, duration?: number)
+---@field SetMaskRange fun(self: XFrameWork.XToonFogSetting, posList?: Engine.Vector2[]?, maskIntensity?: number, isClearRange?: boolean, duration?: number)
 ---@field PlayMainFog fun(self: XFrameWork.XToonFogSetting, fogCol: Engine.Color, fogVal: number, emissionCol: Engine.Color, emissionVal: number, duration?: number, endCall?: (fun())?)
 ---@field PlayWeatherFog fun(self: XFrameWork.XToonFogSetting, fromIntensity: number, toIntensity: number, duration?: number, endCall?: (fun())?)
 XFrameWork.XToonFogSetting = {}
@@ -3032,13 +3032,13 @@ XFrameWork.XTouchBoxData = {}
 ---@field Instance XFrameWork.XTouchManager? static read-only
 ---@field mSimpleTouch XFrameWork.XSimpleTouch?
 ---@field DoInit fun(self: XFrameWork.XTouchManager): boolean
----@field OnEnableSimpleTouch fun(self: XFrameWork.XTouchManager, bEnable: boolean)
----@field EnableSimpleTouch fun(bEnable: boolean)
+---@field OnEnableSimpleTouch fun(self: XFrameWork.XTouchManager, bEnable?: boolean)
+---@field EnableSimpleTouch fun(bEnable?: boolean)
 ---@field GetSimpleTouch fun(): XFrameWork.XSimpleTouch?
 ---@field EventSystemRaycastAll fun(pos: Engine.Vector2): Engine.RaycastResult[]
 ---@field TouchAllHitUI fun(pos: Engine.Vector2): Engine.RaycastResult[]
 ---@field EventSystemRaycastGameObject fun(pos: Engine.Vector2): Engine.SceneObject?
----@field IsPointerOverGameObject fun(bCheckFinger: boolean, fingerId?: integer): boolean
+---@field IsPointerOverGameObject fun(bCheckFinger?: boolean, fingerId?: integer): boolean
 ---@field GetCurrentSelectedGameObject fun(): Engine.SceneObject?
 ---@field GetCurrentSelectedGameObjectTag fun(): string?
 ---@field TouchHitIgnoreUI fun(screenPos: Engine.Vector2, fingerId?: integer): Engine.RaycastHit
@@ -3046,18 +3046,18 @@ XFrameWork.XTouchBoxData = {}
 ---@field TouchRaycastHit fun(screenPos: Engine.Vector2, fingerId: integer): Engine.RaycastHit
 ---@field TouchRaycastHits fun(screenPos: Engine.Vector2, fingerId: integer): Engine.RaycastHit[]?
 ---@field TouchHitObject fun(screenPos: Engine.Vector2, fingerId: integer): Engine.SceneObject?
----@field TouchHitObjects fun(screenPos: Engine.Vector2, ignoreUI: boolean, fingerId?: integer): (Engine.SceneObject?)[]
----@field TouchHitRays fun(screenPos: Engine.Vector2, fingerId: integer, hitAll: boolean): Engine.RaycastHit[]?
+---@field TouchHitObjects fun(screenPos: Engine.Vector2, ignoreUI?: boolean, fingerId?: integer): (Engine.SceneObject?)[]
+---@field TouchHitRays fun(screenPos: Engine.Vector2, fingerId: integer, hitAll?: boolean): Engine.RaycastHit[]?
 ---@field GetTouchScreenKeyboradArea fun(): Engine.Rect
 XFrameWork.XTouchManager = {}
 
 ---@class XFrameWork.XTweenUtil
 ---@field New fun(): XFrameWork.XTweenUtil?
----@field Nest fun(sequence: Engine.Sequence, seconds: number, callback: (fun(a: number))?, curveData: any)
----@field To fun(sequence: Engine.Sequence, from: number, to: number, duration: number, func: (fun(a: number))?, curveData: any)
----@field NumberTo fun(from: number, to: number, duration: number, func: (fun(a: number))?): Engine.Tween?
----@field Curve fun(sequence: Engine.Sequence, curveData: any, func: (fun(a: number))?)
----@field CurveTime fun(data: any): number
+---@field Nest fun(sequence: Engine.Sequence, seconds: number, callback?: (fun(value: number))?, curveData?: any)
+---@field To fun(sequence: Engine.Sequence, from: number, to: number, duration: number, func?: (fun(value: number))?, curveData?: any)
+---@field NumberTo fun(from: number, to: number, duration: number, func?: (fun(value: number))?): Engine.Tween?
+---@field Curve fun(sequence: Engine.Sequence, curveData?: any, func?: (fun(value: number))?)
+---@field CurveTime fun(data?: any): number
 XFrameWork.XTweenUtil = {}
 
 ---@class XFrameWork.XUIButton : Engine.Component
@@ -3071,14 +3071,14 @@ XFrameWork.XTweenUtil = {}
 ---@field downScale number
 ---@field customZoom boolean
 ---@field mUITextList (XFrameWork.XUIText?)[]
----@field OnEffectHandler (fun(a: Engine.SceneObject?, b: boolean))?
----@field OnDownHandler (fun(a: Engine.SceneObject?, b: Engine.PointerEvent?))?
----@field OnEnterHandler (fun(a: Engine.SceneObject?, b: Engine.PointerEvent?))?
----@field OnMoveHandler (fun(a: Engine.SceneObject?, b: Engine.PointerEvent?))?
----@field OnUpHandler (fun(a: Engine.SceneObject?, b: Engine.PointerEvent?))?
----@field OnClickHandler (fun(a: Engine.SceneObject?, b: Engine.PointerEvent?))?
----@field OnExitHandler (fun(a: Engine.SceneObject?, b: Engine.PointerEvent?))?
----@field OnPressHandler (fun(a: Engine.SceneObject?, b: Engine.PointerEvent?))?
+---@field OnEffectHandler (fun(sceneObject: Engine.SceneObject?, released: boolean))?
+---@field OnDownHandler (fun(sceneObject: Engine.SceneObject?, pointerEvent: Engine.PointerEvent?))?
+---@field OnEnterHandler (fun(sceneObject: Engine.SceneObject?, pointerEvent: Engine.PointerEvent?))?
+---@field OnMoveHandler (fun(sceneObject: Engine.SceneObject?, pointerEvent: Engine.PointerEvent?))?
+---@field OnUpHandler (fun(sceneObject: Engine.SceneObject?, pointerEvent: Engine.PointerEvent?))?
+---@field OnClickHandler (fun(sceneObject: Engine.SceneObject?, pointerEvent: Engine.PointerEvent?))?
+---@field OnExitHandler (fun(sceneObject: Engine.SceneObject?, pointerEvent: Engine.PointerEvent?))?
+---@field OnPressHandler (fun(sceneObject: Engine.SceneObject?, pointerEvent: Engine.PointerEvent?))?
 ---@field pressInterval number
 ---@field pressTriggerTime number
 ---@field pressLoop integer
@@ -3086,10 +3086,10 @@ XFrameWork.XTweenUtil = {}
 ---@field isPress boolean
 ---@field buttonState integer
 ---@field Get fun(object: Engine.SceneObject): XFrameWork.XUIButton?
----@field ExecuteClick fun(self: XFrameWork.XUIButton, eventData: Engine.PointerEvent?)
+---@field ExecuteClick fun(self: XFrameWork.XUIButton, eventData?: Engine.PointerEvent?)
 ---@field SetText fun(self: XFrameWork.XUIButton, text: string)
----@field SetUIText fun(self: XFrameWork.XUIButton, label: XFrameWork.XUIText?)
----@field AddUIText fun(self: XFrameWork.XUIButton, label: XFrameWork.XUIText?)
+---@field SetUIText fun(self: XFrameWork.XUIButton, label?: XFrameWork.XUIText?)
+---@field AddUIText fun(self: XFrameWork.XUIButton, label?: XFrameWork.XUIText?)
 ---@field SetEffectType fun(self: XFrameWork.XUIButton, type: XFrameWork.XUIButtonEffectType)
 XFrameWork.XUIButton = {}
 
@@ -3107,15 +3107,15 @@ XFrameWork.XUIButton = {}
 ---@field dataTotalCount integer
 ---@field circleCnt integer
 ---@field defaultIndex integer
----@field onItemDraw (fun(a: Engine.RectTransform?, b: integer))?
----@field onItemReturn (fun(a: Engine.RectTransform?, b: integer))?
----@field onCenter (fun(a: Engine.RectTransform?, b: integer))?
+---@field onItemDraw (fun(item: Engine.RectTransform?, dataPos: integer))?
+---@field onItemReturn (fun(item: Engine.RectTransform?, dataPos: integer))?
+---@field onCenter (fun(item: Engine.RectTransform?, dataPos: integer))?
 ---@field Initialize fun(self: XFrameWork.XUICircleScroll, poolSize: integer)
 ---@field InitItemList fun(self: XFrameWork.XUICircleScroll)
 ---@field SetMoveType fun(self: XFrameWork.XUICircleScroll, moveType: XFrameWork.XUICircleScroll.MoveType, speed: number)
----@field SetClickStatus fun(self: XFrameWork.XUICircleScroll, click: boolean)
----@field StartMove fun(self: XFrameWork.XUICircleScroll, isStop: boolean, isLeft: boolean)
----@field MoveOneStep fun(self: XFrameWork.XUICircleScroll, isLeft: boolean)
+---@field SetClickStatus fun(self: XFrameWork.XUICircleScroll, click?: boolean)
+---@field StartMove fun(self: XFrameWork.XUICircleScroll, isStop?: boolean, isLeft?: boolean)
+---@field MoveOneStep fun(self: XFrameWork.XUICircleScroll, isLeft?: boolean)
 ---@field MoveToCenter fun(self: XFrameWork.XUICircleScroll, index: integer)
 ---@field OnClickItem fun(self: XFrameWork.XUICircleScroll, index: integer)
 ---@field OnMoveToCenter fun(self: XFrameWork.XUICircleScroll, index: integer)
@@ -3130,7 +3130,7 @@ XFrameWork.XUIButton = {}
 ---@field RemoveFromHead fun(self: XFrameWork.XUICircleScroll): boolean
 ---@field RemoveFormTail fun(self: XFrameWork.XUICircleScroll): boolean
 ---@field UpdateItems fun(self: XFrameWork.XUICircleScroll, viewBounds: Engine.Bounds, contentBounds: Engine.Bounds): boolean
----@field UpdateBounds fun(self: XFrameWork.XUICircleScroll, updateItems: boolean)
+---@field UpdateBounds fun(self: XFrameWork.XUICircleScroll, updateItems?: boolean)
 ---@field GetItemSize fun(self: XFrameWork.XUICircleScroll): number
 ---@field GetConstrainCount fun(self: XFrameWork.XUICircleScroll): integer
 ---@field UpdateChildLayer fun(self: XFrameWork.XUICircleScroll, parent: Engine.Transform, layer: integer)
@@ -3140,22 +3140,22 @@ XFrameWork.XUICircleScroll = {}
 ---@field scrollRect XFrameWork.XUICircleScroll?
 ---@field dataIndex integer
 ---@field posIndex integer
----@field onClick (fun(a: integer))?
+---@field onClick (fun(dataPos: integer))?
 ---@field OnPointerClick fun(self: XFrameWork.XUICircleScrollItem, event: Engine.PointerEvent)
 XFrameWork.XUICircleScrollItem = {}
 
 ---@class XFrameWork.XUIClickListener : Engine.Component
----@field onClick (fun(a: Engine.SceneObject?))?
----@field onPointerUp (fun(a: Engine.SceneObject?))?
----@field onPointerDown (fun(a: Engine.SceneObject?))?
----@field onLongClick (fun(a: Engine.SceneObject?))?
+---@field onClick (fun(sceneObject: Engine.SceneObject?))?
+---@field onPointerUp (fun(sceneObject: Engine.SceneObject?))?
+---@field onPointerDown (fun(sceneObject: Engine.SceneObject?))?
+---@field onLongClick (fun(sceneObject: Engine.SceneObject?))?
 ---@field longPressRepeat boolean
 ---@field longPressThreshold number
 ---@field clickDisLimit number
 ---@field Get fun(object: Engine.SceneObject): XFrameWork.XUIClickListener?
 ---@field CheckValid fun(self: XFrameWork.XUIClickListener): boolean
 ---@field CheckDistance fun(self: XFrameWork.XUIClickListener, x: number, y: number): boolean
----@field ExecuteClick fun(self: XFrameWork.XUIClickListener, eventData: Engine.PointerEvent?)
+---@field ExecuteClick fun(self: XFrameWork.XUIClickListener, eventData?: Engine.PointerEvent?)
 ---@field OnPointerClick fun(self: XFrameWork.XUIClickListener, eventData: Engine.PointerEvent)
 ---@field OnPointerDown fun(self: XFrameWork.XUIClickListener, eventData: Engine.PointerEvent)
 ---@field OnPointerUp fun(self: XFrameWork.XUIClickListener, eventData: Engine.PointerEvent)
@@ -3176,10 +3176,10 @@ XFrameWork.XUIClickListener = {}
 XFrameWork.XUIClickScale = {}
 
 ---@class XFrameWork.XUIDrag : Engine.Component
----@field onInitializePotentialDrag (fun(a: Engine.PointerEvent))?
----@field onBeginDrag (fun(a: Engine.PointerEvent))?
----@field onDrag (fun(a: Engine.PointerEvent))?
----@field onEndDrag (fun(a: Engine.PointerEvent))?
+---@field onInitializePotentialDrag (fun(pointerEvent: Engine.PointerEvent))?
+---@field onBeginDrag (fun(pointerEvent: Engine.PointerEvent))?
+---@field onDrag (fun(pointerEvent: Engine.PointerEvent))?
+---@field onEndDrag (fun(pointerEvent: Engine.PointerEvent))?
 ---@field rootParent Engine.SceneObject?
 ---@field dragMode XFrameWork.XUIDrag.DragMode
 ---@field resetChildPivot boolean
@@ -3196,10 +3196,10 @@ XFrameWork.XUIClickScale = {}
 XFrameWork.XUIDrag = {}
 
 ---@class XFrameWork.XUIDragHandler : Engine.Component
----@field OnDragHandler (fun(a: Engine.SceneObject?, b: Engine.PointerEvent))?
----@field OnBeginHandler (fun(a: Engine.SceneObject?, b: Engine.PointerEvent))?
----@field OnEndDragHandler (fun(a: Engine.SceneObject?, b: Engine.PointerEvent))?
----@field OnInitializePotentialDragHandler (fun(a: Engine.SceneObject?, b: Engine.PointerEvent))?
+---@field OnDragHandler (fun(sceneObject: Engine.SceneObject?, pointerEvent: Engine.PointerEvent))?
+---@field OnBeginHandler (fun(sceneObject: Engine.SceneObject?, pointerEvent: Engine.PointerEvent))?
+---@field OnEndDragHandler (fun(sceneObject: Engine.SceneObject?, pointerEvent: Engine.PointerEvent))?
+---@field OnInitializePotentialDragHandler (fun(sceneObject: Engine.SceneObject?, pointerEvent: Engine.PointerEvent))?
 ---@field isDraging boolean
 ---@field OnDrag fun(self: XFrameWork.XUIDragHandler, eventData: Engine.PointerEvent)
 ---@field OnBeginDrag fun(self: XFrameWork.XUIDragHandler, eventData: Engine.PointerEvent)
@@ -3246,16 +3246,16 @@ XFrameWork.XUIElementRoot = {}
 XFrameWork.XUIElementSubRoot = {}
 
 ---@class XFrameWork.XUIEventListener : Engine.EventTrigger
----@field onBeginDrag (fun(a: Engine.SceneObject?, b: Engine.PointerEvent))?
----@field onCancel (fun(a: Engine.SceneObject?, b: Engine.EventData))?
----@field onDeselect (fun(a: Engine.SceneObject?, b: Engine.EventData))?
----@field onDrag (fun(a: Engine.SceneObject?, b: Engine.PointerEvent))?
----@field onDrop (fun(a: Engine.SceneObject?, b: Engine.PointerEvent))?
----@field onEndDrag (fun(a: Engine.SceneObject?, b: Engine.PointerEvent))?
----@field onInitializePotentialDrag (fun(a: Engine.SceneObject?, b: Engine.PointerEvent))?
----@field onMove (fun(a: Engine.SceneObject?, b: Engine.AxisEvent))?
----@field onSelect (fun(a: Engine.SceneObject?, b: Engine.EventData))?
----@field onSubmit (fun(a: Engine.SceneObject?, b: Engine.EventData))?
+---@field onBeginDrag (fun(sceneObject: Engine.SceneObject?, pointerEvent: Engine.PointerEvent))?
+---@field onCancel (fun(sceneObject: Engine.SceneObject?, eventData: Engine.EventData))?
+---@field onDeselect (fun(sceneObject: Engine.SceneObject?, eventData: Engine.EventData))?
+---@field onDrag (fun(sceneObject: Engine.SceneObject?, pointerEvent: Engine.PointerEvent))?
+---@field onDrop (fun(sceneObject: Engine.SceneObject?, pointerEvent: Engine.PointerEvent))?
+---@field onEndDrag (fun(sceneObject: Engine.SceneObject?, pointerEvent: Engine.PointerEvent))?
+---@field onInitializePotentialDrag (fun(sceneObject: Engine.SceneObject?, pointerEvent: Engine.PointerEvent))?
+---@field onMove (fun(sceneObject: Engine.SceneObject?, axisEvent: Engine.AxisEvent))?
+---@field onSelect (fun(sceneObject: Engine.SceneObject?, eventData: Engine.EventData))?
+---@field onSubmit (fun(sceneObject: Engine.SceneObject?, eventData: Engine.EventData))?
 ---@field Get fun(object: Engine.SceneObject): XFrameWork.XUIEventListener?
 ---@field OnBeginDrag fun(self: XFrameWork.XUIEventListener, eventData: Engine.PointerEvent)
 ---@field OnDrag fun(self: XFrameWork.XUIEventListener, eventData: Engine.PointerEvent)
@@ -3279,15 +3279,15 @@ XFrameWork.XUIFollow = {}
 ---@field m_Target Engine.RectTransform?
 ---@field m_Canvas Engine.Transform?
 ---@field OnCreate fun(self: XFrameWork.XUIHollowImage)
----@field GetTargetRect fun(self: XFrameWork.XUIHollowImage, target: Engine.RectTransform?): Engine.Vector4
+---@field GetTargetRect fun(self: XFrameWork.XUIHollowImage, target?: Engine.RectTransform?): Engine.Vector4
 XFrameWork.XUIHollowImage = {}
 
 ---@class XFrameWork.XUIHyper : Engine.Component
 ---@field OnCreate fun(self: XFrameWork.XUIHyper)
 ---@field OnPointerClick fun(self: XFrameWork.XUIHyper, eventData: Engine.PointerEvent)
 ---@field Init fun(self: XFrameWork.XUIHyper)
----@field SetCamera fun(self: XFrameWork.XUIHyper, camera: Engine.Camera?)
----@field SetHyperCb fun(self: XFrameWork.XUIHyper, callback: (fun(a: string))?)
+---@field SetCamera fun(self: XFrameWork.XUIHyper, camera?: Engine.Camera?)
+---@field SetHyperCb fun(self: XFrameWork.XUIHyper, callback?: (fun(link: string))?)
 XFrameWork.XUIHyper = {}
 
 ---@class XFrameWork.XUIImageMat : Engine.Component
@@ -3306,12 +3306,12 @@ XFrameWork.XUIImageMat = {}
 ---@field m_target Engine.Component?
 ---@field OnStart fun(self: XFrameWork.XUIImageStateList)
 ---@field SetState fun(self: XFrameWork.XUIImageStateList, index: integer)
----@field SetComponent fun(self: XFrameWork.XUIImageStateList, target: Engine.Component?, sprite: Engine.Sprite?)
+---@field SetComponent fun(self: XFrameWork.XUIImageStateList, target?: Engine.Component?, sprite?: Engine.Sprite?)
 XFrameWork.XUIImageStateList = {}
 
 ---@class XFrameWork.XUIInputField : XUIInputFieldBase
----@field SetOnChangeEvent fun(self: XFrameWork.XUIInputField, luaFunction: (fun(a: string))?)
----@field SetOnEndEditEvent fun(self: XFrameWork.XUIInputField, luaFunction: (fun(a: string))?)
+---@field SetOnChangeEvent fun(self: XFrameWork.XUIInputField, luaFunction?: (fun(text: string))?)
+---@field SetOnEndEditEvent fun(self: XFrameWork.XUIInputField, luaFunction?: (fun(text: string))?)
 ---@field SetPlaceHolderText fun(self: XFrameWork.XUIInputField, text: string)
 XFrameWork.XUIInputField = {}
 
@@ -3323,8 +3323,8 @@ XFrameWork.XUIInputField = {}
 ---@field bImageNativeSize boolean
 ---@field bImageColor boolean
 ---@field timeOut integer
----@field LoadFile fun(self: XFrameWork.XUILoadImage, func: function?)
----@field FillImage fun(self: XFrameWork.XUILoadImage, bytes: Engine.Bytes|string?)
+---@field LoadFile fun(self: XFrameWork.XUILoadImage, func?: function?)
+---@field FillImage fun(self: XFrameWork.XUILoadImage, bytes?: Engine.Bytes|string?)
 ---@field FillImageStr fun(self: XFrameWork.XUILoadImage, text: string)
 XFrameWork.XUILoadImage = {}
 
@@ -3334,8 +3334,8 @@ XFrameWork.XUIMeshText = {}
 ---@class XFrameWork.XUIParticleMask : Engine.Component
 ---@field tickRefreshTime number
 ---@field MaskRenderRect fun(self: XFrameWork.XUIParticleMask)
----@field AddParticleMask fun(object: Engine.SceneObject?)
----@field ChangeAllRect fun(object: Engine.SceneObject?)
+---@field AddParticleMask fun(object?: Engine.SceneObject?)
+---@field ChangeAllRect fun(object?: Engine.SceneObject?)
 XFrameWork.XUIParticleMask = {}
 
 ---@class XFrameWork.XUIParticleSort : Engine.Component
@@ -3346,7 +3346,7 @@ XFrameWork.XUIParticleMask = {}
 ---@field SetLayerName fun(self: XFrameWork.XUIParticleSort, name: string)
 ---@field SetParentOrder fun(self: XFrameWork.XUIParticleSort, order: integer)
 ---@field SetInitOrder fun(self: XFrameWork.XUIParticleSort, order: integer)
----@field SetCheckInitValue fun(self: XFrameWork.XUIParticleSort, check: boolean)
+---@field SetCheckInitValue fun(self: XFrameWork.XUIParticleSort, check?: boolean)
 ---@field UpdateSorting fun(self: XFrameWork.XUIParticleSort)
 XFrameWork.XUIParticleSort = {}
 
@@ -3354,7 +3354,7 @@ XFrameWork.XUIParticleSort = {}
 ---@field convertedPos Engine.Vector2 static
 ---@field New fun(): XFrameWork.XUIPointUtil?
 ---@field GetScreenPoint fun(m_UICanvas: Engine.Canvas, trans: Engine.Transform): Engine.Vector2
----@field InverseScreenPoint fun(canvas: Engine.Canvas, screenPoint: Engine.Vector2, uiCamera: Engine.Camera?): Engine.Vector2
+---@field InverseScreenPoint fun(canvas: Engine.Canvas, screenPoint: Engine.Vector2, uiCamera?: Engine.Camera?): Engine.Vector2
 ---@field GetColliderSize fun(cam: Engine.Camera?, trans: Engine.Transform): Engine.Vector2
 ---@field GetColliderCenter fun(cam: Engine.Camera?, trans: Engine.Transform): Engine.Vector2
 XFrameWork.XUIPointUtil = {}
@@ -3364,7 +3364,7 @@ XFrameWork.XUIPointUtil = {}
 ---@field matList (Engine.Material?)[]
 ---@field pipelineAssetList (Engine.PipelineAsset?)[]
 ---@field Clear fun(self: XFrameWork.XUIPreAsset)
----@field AddMaterial fun(self: XFrameWork.XUIPreAsset, name: string, mat: Engine.Material?)
+---@field AddMaterial fun(self: XFrameWork.XUIPreAsset, name: string, mat?: Engine.Material?)
 ---@field FindMaterial fun(self: XFrameWork.XUIPreAsset, name: string): Engine.Material?
 XFrameWork.XUIPreAsset = {}
 
@@ -3373,7 +3373,7 @@ XFrameWork.XUIPreAsset = {}
 ---@field mIOSDingYue integer static
 ---@field mShotCamera Engine.Camera?
 ---@field mIsShot boolean
----@field CaptureScreen fun(self: XFrameWork.XUIScreenShot, rect: Engine.Rect, bAlpha: boolean, shotFileName: string, luaCallFunc: function?)
+---@field CaptureScreen fun(self: XFrameWork.XUIScreenShot, rect: Engine.Rect, bAlpha: boolean, shotFileName: string, luaCallFunc?: function?)
 XFrameWork.XUIScreenShot = {}
 
 ---@class XFrameWork.XUIScrollBar : XFrameWork.XScrollbar
@@ -3397,12 +3397,12 @@ XFrameWork.XUIScrollItem = {}
 ---@field ITEM_ROOT_NAME string static
 ---@field TEST_TEMPLATE_NAME string static
 ---@field TEST_HIDE_TEMPLATE_NAME string static
----@field onItemDraw (fun(a: Engine.RectTransform?, b: integer, c: XFrameWork.XUIScrollRect.FromHeadTail, d: boolean))?
----@field onItemReturn (fun(a: Engine.RectTransform?, b: integer))?
----@field onItemReachHead (fun(a: boolean))?
----@field onItemReachTail (fun(a: boolean))?
----@field onCenterModeLateUpdate (fun(a: Engine.RectTransform?, b: integer, c: number))?
----@field onCenterModeSelChange (fun(a: Engine.RectTransform?, b: integer))?
+---@field onItemDraw (fun(item: Engine.RectTransform?, dataPos: integer, from: XFrameWork.XUIScrollRect.FromHeadTail, bReset: boolean))?
+---@field onItemReturn (fun(item: Engine.RectTransform?, dataPos: integer))?
+---@field onItemReachHead (fun(reached: boolean))?
+---@field onItemReachTail (fun(reached: boolean))?
+---@field onCenterModeLateUpdate (fun(item: Engine.RectTransform?, dataPos: integer, closeness: number))?
+---@field onCenterModeSelChange (fun(item: Engine.RectTransform?, dataPos: integer))?
 ---@field testTemplate Engine.SceneObject?
 ---@field testHideTemplate Engine.SceneObject?
 ---@field itemTemplate Engine.SceneObject?
@@ -3463,9 +3463,9 @@ XFrameWork.XUIScrollItem = {}
 ---@field GetDataPosOfFirstCol fun(self: XFrameWork.XUIScrollRect, dataPos: integer, count: integer): integer
 ---@field GetDataPosOfLastCol fun(self: XFrameWork.XUIScrollRect, dataPos: integer, count: integer): integer
 ---@field MakeNewItem fun(self: XFrameWork.XUIScrollRect, dataPos: integer, fromHeadTail: XFrameWork.XUIScrollRect.FromHeadTail): Engine.RectTransform?
----@field DoDrawItem fun(self: XFrameWork.XUIScrollRect, item: Engine.RectTransform, dataPos: integer, fromHeadTail: XFrameWork.XUIScrollRect.FromHeadTail, bReset: boolean)
+---@field DoDrawItem fun(self: XFrameWork.XUIScrollRect, item: Engine.RectTransform, dataPos: integer, fromHeadTail: XFrameWork.XUIScrollRect.FromHeadTail, bReset?: boolean)
 ---@field ReturnUnusedItem fun(self: XFrameWork.XUIScrollRect, item: Engine.RectTransform, dataPos: integer)
----@field GetItemRange fun(self: XFrameWork.XUIScrollRect, item: Engine.RectTransform?, dataPos: integer, bWithSpacing: boolean): number
+---@field GetItemRange fun(self: XFrameWork.XUIScrollRect, item: Engine.RectTransform?, dataPos: integer, bWithSpacing?: boolean): number
 ---@field GetItemSpacing fun(self: XFrameWork.XUIScrollRect): number
 ---@field GetItemOffset fun(self: XFrameWork.XUIScrollRect, range: number): Engine.Vector2
 ---@field GetItemBounds fun(self: XFrameWork.XUIScrollRect, dataPos: integer): Engine.Bounds
@@ -3535,7 +3535,7 @@ XFrameWork.XUIScrollRectForwardMover = {}
 XFrameWork.XUIScrollVCheck = {}
 
 ---@class XFrameWork.XUISlider : Engine.Component
----@field onValueChanged (fun(a: number))?
+---@field onValueChanged (fun(value: number))?
 ---@field OnCreate fun(self: XFrameWork.XUISlider)
 ---@field OnValueChanged fun(self: XFrameWork.XUISlider, value: number)
 XFrameWork.XUISlider = {}
@@ -3555,11 +3555,11 @@ XFrameWork.XUISubData = {}
 ---@field mUseNewOutline boolean
 ---@field x_outlineColor Engine.Color
 ---@field x_outlineWidth number
----@field OnPreRenderText (fun(a: Engine.TextInfo?))?
+---@field OnPreRenderText (fun(textInfo: Engine.TextInfo?))?
 ---@field GetScaleRatio fun(self: XFrameWork.XUIText): number
 ---@field SetOutlineColor fun(self: XFrameWork.XUIText, color: Engine.Color)
 ---@field GetOutlineColor fun(self: XFrameWork.XUIText): Engine.Color
----@field SetGrayColor fun(self: XFrameWork.XUIText, bGray: boolean, bOutlineGray?: boolean)
+---@field SetGrayColor fun(self: XFrameWork.XUIText, bGray?: boolean, bOutlineGray?: boolean)
 ---@field UpdateTextGray fun(self: XFrameWork.XUIText)
 ---@field SetOverflowMode fun(self: XFrameWork.XUIText, mode: Engine.TextOverflow)
 ---@field SetUIText fun(self: XFrameWork.XUIText, strText?: string, bForceRebuild?: boolean, bHorizontal?: boolean): number
@@ -3569,12 +3569,12 @@ XFrameWork.XUIText = {}
 ---@class XFrameWork.XUITextClick : Engine.Component
 ---@field OnCreate fun(self: XFrameWork.XUITextClick)
 ---@field Init fun(self: XFrameWork.XUITextClick)
----@field SetCamera fun(self: XFrameWork.XUITextClick, camera: Engine.Camera?)
----@field SetCallBack fun(self: XFrameWork.XUITextClick, callback: (fun())?)
+---@field SetCamera fun(self: XFrameWork.XUITextClick, camera?: Engine.Camera?)
+---@field SetCallBack fun(self: XFrameWork.XUITextClick, callback?: (fun())?)
 XFrameWork.XUITextClick = {}
 
 ---@class XFrameWork.XUIToggle : Engine.Toggle
----@field OnClickHandler (fun(a: Engine.SceneObject?, b: Engine.PointerEvent))?
+---@field OnClickHandler (fun(sceneObject: Engine.SceneObject?, pointerEvent: Engine.PointerEvent))?
 ---@field OnPointerClick fun(self: XFrameWork.XUIToggle, eventData: Engine.PointerEvent)
 XFrameWork.XUIToggle = {}
 
@@ -3590,12 +3590,12 @@ XFrameWork.XUIToggle = {}
 ---@field enableDrag boolean
 ---@field DoPlayTouchEffect fun()
 ---@field PlayTouchEffect fun(self: XFrameWork.XUITouchEffect, position: Engine.Vector3)
----@field ShowTouchEffect fun(self: XFrameWork.XUITouchEffect, show: boolean)
+---@field ShowTouchEffect fun(self: XFrameWork.XUITouchEffect, show?: boolean)
 ---@field StartDragEffect fun(self: XFrameWork.XUITouchEffect, position: Engine.Vector3)
 ---@field MoveDragEffect fun(self: XFrameWork.XUITouchEffect, position: Engine.Vector3)
 ---@field UpdateDragTrailList fun(self: XFrameWork.XUITouchEffect)
 ---@field ClearDragTail fun(self: XFrameWork.XUITouchEffect)
----@field CancelDragEffect fun(self: XFrameWork.XUITouchEffect, position: Engine.Vector3?)
+---@field CancelDragEffect fun(self: XFrameWork.XUITouchEffect, position?: Engine.Vector3?)
 XFrameWork.XUITouchEffect = {}
 
 ---@class XFrameWork.XUITraceItem : Engine.Component
@@ -3651,7 +3651,7 @@ XFrameWork.XUITraceScroll = {}
 ---@field mSpeedRate number
 ---@field mCurrentPos Engine.Vector2
 ---@field uiTraceDirection XFrameWork.UITraceDirection
----@field onItemDraw (fun(a: Engine.RectTransform?, b: integer, c: integer, d: boolean))?
+---@field onItemDraw (fun(item: Engine.RectTransform?, dataPos: integer, from: integer, bReset: boolean))?
 ---@field DataCount integer
 ---@field IsViewValid fun(self: XFrameWork.XUITraceView): boolean
 ---@field UpdateView fun(self: XFrameWork.XUITraceView)
@@ -3680,7 +3680,7 @@ XFrameWork.XUIVarData = {}
 ---@field viewTextureName string
 ---@field LoadImageFromUrl fun(self: XFrameWork.XUIWebImage, path: string, onLoaded?: (fun())?, isRequest?: boolean)
 ---@field LoadImageFromBase64 fun(self: XFrameWork.XUIWebImage, text: string)
----@field LoadImageFromBytes fun(self: XFrameWork.XUIWebImage, bytes: Engine.Bytes|string?)
+---@field LoadImageFromBytes fun(self: XFrameWork.XUIWebImage, bytes?: Engine.Bytes|string?)
 ---@field DoRequestReadBytes fun(self: XFrameWork.XUIWebImage, path: string): Engine.Task
 ---@field IsInAndroidApkPath fun(self: XFrameWork.XUIWebImage, path: string): boolean
 ---@field IsVirtualStreamassetPath fun(self: XFrameWork.XUIWebImage): boolean
@@ -3688,7 +3688,7 @@ XFrameWork.XUIWebImage = {}
 
 ---@class XFrameWork.XUIWndAnimationRoot : Engine.Component
 ---@field ctrlNodes (Engine.Transform?)[]
----@field SetNodesActive fun(self: XFrameWork.XUIWndAnimationRoot, bActive: boolean)
+---@field SetNodesActive fun(self: XFrameWork.XUIWndAnimationRoot, bActive?: boolean)
 XFrameWork.XUIWndAnimationRoot = {}
 
 ---@class XFrameWork.XUManager : Engine.Component
@@ -3697,13 +3697,13 @@ XFrameWork.XUIWndAnimationRoot = {}
 ---@field StringListEmpty string[] static
 ---@field EmojiPatterns string[] static
 ---@field New fun(): XFrameWork.XUtility?
----@field NewGameObject fun(name: string, parent: Engine.SceneObject?): Engine.SceneObject?
+---@field NewGameObject fun(name: string, parent?: Engine.SceneObject?): Engine.SceneObject?
 ---@field NewGameObject fun(name: string, parent: Engine.Transform): Engine.SceneObject?
----@field CloneGameObject fun(goOrigin: Engine.SceneObject?, parent: Engine.SceneObject?): Engine.SceneObject?
+---@field CloneGameObject fun(goOrigin?: Engine.SceneObject?, parent?: Engine.SceneObject?): Engine.SceneObject?
 ---@field CloneGameObject fun(origin: Engine.SceneObject?, parent: Engine.Transform): Engine.SceneObject?
----@field Destroy fun(uo: Engine.Object?)
----@field DestroyImmediate fun(go: Engine.Object?)
----@field DestroyAllChild fun(go: Engine.SceneObject, bWithRoot: boolean)
+---@field Destroy fun(uo?: Engine.Object?)
+---@field DestroyImmediate fun(go?: Engine.Object?)
+---@field DestroyAllChild fun(go: Engine.SceneObject, bWithRoot?: boolean)
 ---@field DestroyAllChildImmediate fun(go: Engine.SceneObject)
 ---@field GetRealtimeSinceStartup fun(): number
 ---@field LogTimeBegin fun(): number
@@ -3715,35 +3715,35 @@ XFrameWork.XUIWndAnimationRoot = {}
 ---@field Random fun(min: number, max: number): number
 ---@field InitRandom fun(seed: integer)
 ---@field GetCryptRandomString fun(): string
----@field FormatBytesToString fun(byteSize: integer|string): string
----@field FilterEmoji fun(text: string?, filter: string?): string?
----@field MakeKey32 fun(a: integer, b: integer): integer
+---@field FormatBytesToString fun(byteSize: integer|string): string byteSize: 64-bit, or "#" and its digits
+---@field FilterEmoji fun(text?: string?, filter?: string?): string?
+---@field MakeKey32 fun(a: integer, b: integer): integer a: 0 to 65535, b: 0 to 65535
 ---@field GetKey32First fun(key: integer): integer
 ---@field GetKey32Next fun(key: integer): integer
 ---@field GetKey32 fun(key: integer): integer, integer
 ---@field MakeKey64 fun(a: integer, b: integer): integer|string
----@field GetKey64First fun(key: integer|string): integer
----@field GetKey64Next fun(key: integer|string): integer
----@field GetKey64 fun(key: integer|string): integer, integer
+---@field GetKey64First fun(key: integer|string): integer key: 64-bit, or "#" and its digits
+---@field GetKey64Next fun(key: integer|string): integer key: 64-bit, or "#" and its digits
+---@field GetKey64 fun(key: integer|string): integer, integer key: 64-bit, or "#" and its digits
 ---@field IsInAndroidApkPath fun(path: string): boolean
 ---@field IsVirtualStreamassetPath fun(): boolean
 ---@field IsChannelPublicEditor fun(): boolean
 ---@field ClearConsole fun()
 ---@field AssetDatabaseRefresh fun()
----@field Editor_GetSelectFiles fun(thePath: string?, bDepth: boolean): string[]
----@field AsLuaByteBuffer fun(bytes: Engine.Bytes|string?): string
+---@field Editor_GetSelectFiles fun(thePath?: string?, bDepth?: boolean): string[]
+---@field AsLuaByteBuffer fun(bytes?: Engine.Bytes|string?): string
 ---@field Base64Encode fun(content: string): string
 ---@field Base64Decode fun(content: string): string
 ---@field XOREncode fun(content: string, cryptKey?: string): Engine.Bytes|string
----@field XORDecode fun(content: Engine.Bytes|string?, cryptKey?: string): string
----@field WriteFileWithEndocde fun(filepath: string, content: string, encodeType: integer, cryptKey: string?): boolean
----@field ReadFileWithEndocde fun(arg1: string, arg2: integer, arg3: string?): boolean, string
----@field DecodeCryptKeyword fun(arg1: Engine.Bytes|string?, arg2: string?, arg3: boolean, arg4: boolean): boolean, string
----@field ReadCryptKeyWordFile fun(arg1: string, arg2: string?, arg3: boolean, arg4: boolean): boolean, string
+---@field XORDecode fun(content?: Engine.Bytes|string?, cryptKey?: string): string
+---@field WriteFileWithEndocde fun(filepath: string, content: string, encodeType: integer, cryptKey?: string?): boolean
+---@field ReadFileWithEndocde fun(filepath: string, decodeType: integer, cryptKey?: string?): boolean, string
+---@field DecodeCryptKeyword fun(bytesEncode?: Engine.Bytes|string?, cryptKey?: string?, bCheckMd5?: boolean, bDecode?: boolean): boolean, string
+---@field ReadCryptKeyWordFile fun(path: string, cryptKey?: string?, bCheckMd5?: boolean, bDecode?: boolean): boolean, string
 ---@field Sha256HMAC fun(key: string, content: string): string
----@field GetSha256Sign fun(keyFormat: string, ak: string, sk: string, data: string, expiration: integer, timestamp: integer|string): string
+---@field GetSha256Sign fun(keyFormat: string, ak: string, sk: string, data: string, expiration: integer, timestamp: integer|string): string timestamp: 64-bit, or "#" and its digits
 ---@field UDrawRay fun(start: Engine.Vector3, dir: Engine.Vector3, color: Engine.Color, duration?: number)
----@field UDrawLine fun(from: Engine.Vector3, to: Engine.Vector3, color: Engine.Color, seconds?: number)
+---@field UDrawLine fun(values1: Engine.Vector3, values2: Engine.Vector3, values3: Engine.Color, values4?: number)
 ---@field UDrawRectByPosHoldY fun(vCenter: Engine.Vector3, rectRadius: number, color: Engine.Color, duration?: number)
 ---@field UDrawRect fun(a: Engine.Vector3, b: Engine.Vector3, c: Engine.Vector3, d: Engine.Vector3, color: Engine.Color, duration?: number)
 ---@field UDrawGrid fun(gridRadius: number, leftTop: Engine.Vector3, leftBottom: Engine.Vector3, rightTop: Engine.Vector3, rightBottom: Engine.Vector3, color: Engine.Color, duration?: number)
@@ -3759,16 +3759,16 @@ XFrameWork.XUIWndAnimationRoot = {}
 ---@field GetPlayableDirector fun(timeline: Engine.Transform): Engine.PlayableDirector?
 ---@field GetTimelineBindingKeys fun(timeline: Engine.Transform): string[]
 ---@field FindTimelineBindingObj fun(timeline: Engine.Transform, key: string): Engine.Transform?
----@field ReplaceTimelineBindingObj fun(timeline: Engine.Transform, key: string, trans: Engine.Transform, rebuildGraph: boolean)
----@field SetTimelineBindingObjAnimatorEnable fun(timeline: Engine.Transform, key: string, enabled: boolean)
----@field RebuildTimeline fun(timeline: Engine.Transform, keepCurrentTime: boolean)
----@field PauseTimeline fun(timeline: Engine.Transform, resetToStart: boolean)
+---@field ReplaceTimelineBindingObj fun(timeline: Engine.Transform, key: string, trans: Engine.Transform, rebuildGraph?: boolean)
+---@field SetTimelineBindingObjAnimatorEnable fun(timeline: Engine.Transform, key: string, enabled?: boolean)
+---@field RebuildTimeline fun(timeline: Engine.Transform, keepCurrentTime?: boolean)
+---@field PauseTimeline fun(timeline: Engine.Transform, resetToStart?: boolean)
 ---@field ResumeTimeline fun(timeline: Engine.Transform)
 ---@field SetTimlinePlaySpeed fun(timeline: Engine.Transform, speed: number)
 ---@field IsAnimatorPlayingClip fun(trans: Engine.Transform, aniName: string, layerIndex: integer): boolean
 ---@field IsAnimatorPlayingClip fun(animator: Engine.Animator?, aniName: string, layerIndex: integer): boolean
----@field IsUITextureFormatETC fun(uiImage: Engine.UIImage?): boolean
----@field CopyStrToSystemClipboard fun(str: string?): boolean
+---@field IsUITextureFormatETC fun(uiImage?: Engine.UIImage?): boolean
+---@field CopyStrToSystemClipboard fun(str?: string?): boolean
 ---@field GetFormationPos fun(cam: Engine.Camera, scrPos: Engine.Vector2): Engine.Vector3
 ---@field GetMapPos fun(cam: Engine.Camera, scrPos: Engine.Vector2): Engine.Vector3
 ---@field SetTestTransform fun(trans: Engine.Transform)
@@ -3778,11 +3778,11 @@ XFrameWork.XUtility = {}
 ---@field Instance XFrameWork.XWebManager? static read-only
 ---@field WebLoader XFrameWork.XHttpWWW? static
 ---@field UpdateLoader XFrameWork.XHttpWWW? static
----@field HttpGetUrl fun(url: string, bFixTimestamp: boolean, onHttpGetUrl: (fun(a: string, b: integer, c: string))?, headers: string?, contentType: string?)
----@field HttpPostUrl fun(url: string, bFixTimestamp: boolean, onHttpPostUrl: (fun(a: string, b: integer, c: string))?, headers: string?, contentType: string?)
----@field HttpSignPost fun(url: string, content: string, headerData: XFrameWork.XHttpHeaderData?, onHttpPostUrl: (fun(a: string, b: integer, c: string))?)
----@field HttpDownFile fun(fileUrl: string, bFixTimestamp: boolean, onHttpDownFile: (fun(a: string, b: integer, c: string, d: number, e: Engine.Bytes|string?))?)
----@field UpdateDownStream fun(fileUrl: string, offset: integer|string, length: integer|string, timeout: integer, onHttpDownStream: (fun(a: string, b: integer, c: string, d: Engine.Bytes|string?))?)
+---@field HttpGetUrl fun(url: string, bFixTimestamp?: boolean, onHttpGetUrl?: (fun(url: string, webRet: integer, result: string))?, headers?: string?, contentType?: string?)
+---@field HttpPostUrl fun(url: string, bFixTimestamp?: boolean, onHttpPostUrl?: (fun(url: string, webRet: integer, result: string))?, headers?: string?, contentType?: string?)
+---@field HttpSignPost fun(url: string, content: string, headerData?: XFrameWork.XHttpHeaderData?, onHttpPostUrl?: (fun(url: string, webRet: integer, result: string))?)
+---@field HttpDownFile fun(fileUrl: string, bFixTimestamp?: boolean, onHttpDownFile?: (fun(url: string, webRet: integer, result: string, progress: number, bytes: Engine.Bytes|string?))?)
+---@field UpdateDownStream fun(fileUrl: string, offset: integer|string, length: integer|string, timeout: integer, onHttpDownStream?: (fun(url: string, webRet: integer, result: string, bytes: Engine.Bytes|string?))?) offset: 64-bit, or "#" and its digits, length: 64-bit, or "#" and its digits
 XFrameWork.XWebManager = {}
 
 ---@class XFrameWork.XWebRet
@@ -3798,7 +3798,7 @@ XFrameWork.XWebManager = {}
 XFrameWork.XWebRet = {}
 
 ---@class XFrameWork.XWinAspectRatio : Engine.Component
----@field resolutionChangedEvent (fun(a: integer, b: integer, c: boolean))?
+---@field resolutionChangedEvent (fun(width: integer, height: integer, fullScreen: boolean))?
 
 ---@class XFrameWork.XWorldDebug : Engine.Component
 ---@field raidus number
@@ -3828,17 +3828,17 @@ XFrameWork.XWorldTxtNumber = {}
 ---@field XML_VAL_FIELD_NAME string static
 ---@field XML_NAME_FIELD_SPLIT string static
 ---@field XML_NAME_FIELD_DEFAULT string static
----@field XmlOpen fun(xmlPath: string?, bXmlString: boolean): XFrameWork.XmlNode?
----@field XmlSave fun(xml: XFrameWork.XmlNode, filePath: string, bBom: boolean)
+---@field XmlOpen fun(xmlPath?: string?, bXmlString?: boolean): XFrameWork.XmlNode?
+---@field XmlSave fun(xml: XFrameWork.XmlNode, filePath: string, bBom?: boolean)
 ---@field CreateElement fun(xml: XFrameWork.XmlNode, parentNode: XFrameWork.XmlNode, name: string): XFrameWork.XmlNode?
 ---@field XmlGetNodeList fun(xml: XFrameWork.XmlNode, xpath: string): (XFrameWork.XmlNode?)[]
 ---@field XmlGetSingleNode fun(xml: XFrameWork.XmlNode, xpath: string): XFrameWork.XmlNode?
 ---@field XmlNodeHasAttrib fun(node: XFrameWork.XmlNode, attrib: string): boolean
----@field XmlGetNodeAttribString fun(node: XFrameWork.XmlNode, attrib: string, sDefault: string?): string?
+---@field XmlGetNodeAttribString fun(node: XFrameWork.XmlNode, attrib: string, sDefault?: string?): string?
 ---@field XmlGetNodeAttribInt fun(node: XFrameWork.XmlNode, attrib: string, iDefault: integer): integer
 ---@field ReadXmlGroup fun(groupList: (XFrameWork.XXmlGroup?)[], doc: XFrameWork.XmlNode, xpath: string, index: integer)
----@field ReadXmlMultiGroup fun(groupList: (XFrameWork.XXmlGroup?)[], doc: XFrameWork.XmlNode, xpath: string, isForceChild: boolean)
----@field ReadMultiGroup fun(groupList: (XFrameWork.XXmlGroup?)[], doc: XFrameWork.XmlNode, xpathParent: string, nodeParent: XFrameWork.XmlNode, isForceChild: boolean)
+---@field ReadXmlMultiGroup fun(groupList: (XFrameWork.XXmlGroup?)[], doc: XFrameWork.XmlNode, xpath: string, isForceChild?: boolean)
+---@field ReadMultiGroup fun(groupList: (XFrameWork.XXmlGroup?)[], doc: XFrameWork.XmlNode, xpathParent: string, nodeParent: XFrameWork.XmlNode, isForceChild?: boolean)
 XFrameWork.XXml = {}
 
 ---@class XFrameWork.XXmlGroup
@@ -3872,7 +3872,7 @@ XFrameWork.XZlib = {}
 ---@field richText boolean
 ---@field contentType XUIInputFieldBase.ContentType
 ---@field lineType XUIInputFieldBase.LineType
----@field asteriskChar integer
+---@field asteriskChar integer 0 to 65535
 ---@field caretWidth integer
 ---@field scrollSensitivity number
 ---@field customCaretColor boolean
@@ -3892,7 +3892,7 @@ XFrameWork.XZlib = {}
 ---@field onEndTextSelection XFrameWork.TextSelectionEvent?
 ---@field onValueChanged XUIInputFieldBase.OnChangeEvent?
 ---@field onTouchScreenKeyboardStatusChanged XUIInputFieldBase.TouchScreenKeyboardEvent?
----@field onValidateInput (fun(a: string, b: integer, c: integer): integer)?
+---@field onValidateInput (fun(text: string, index: integer, character: integer): integer)?
 ---@field text string
 ---@field isFocused boolean read-only
 ---@field multiLine boolean read-only
@@ -3910,12 +3910,12 @@ XFrameWork.XZlib = {}
 ---@field preferredHeight number read-only
 ---@field flexibleHeight number read-only
 ---@field layoutPriority integer read-only
----@field SetTextWithoutNotify fun(self: XUIInputFieldBase, text: string?)
+---@field SetTextWithoutNotify fun(self: XUIInputFieldBase, text?: string?)
 ---@field DeactivateInputField fun(self: XUIInputFieldBase, clearSelection?: boolean)
----@field MoveTextEnd fun(self: XUIInputFieldBase, shift: boolean)
----@field MoveTextStart fun(self: XUIInputFieldBase, shift: boolean)
----@field MoveToEndOfLine fun(self: XUIInputFieldBase, shift: boolean, ctrl: boolean)
----@field MoveToStartOfLine fun(self: XUIInputFieldBase, shift: boolean, ctrl: boolean)
+---@field MoveTextEnd fun(self: XUIInputFieldBase, shift?: boolean)
+---@field MoveTextStart fun(self: XUIInputFieldBase, shift?: boolean)
+---@field MoveToEndOfLine fun(self: XUIInputFieldBase, shift?: boolean, ctrl?: boolean)
+---@field MoveToStartOfLine fun(self: XUIInputFieldBase, shift?: boolean, ctrl?: boolean)
 ---@field OnBeginDrag fun(self: XUIInputFieldBase, eventData: Engine.PointerEvent)
 ---@field OnDrag fun(self: XUIInputFieldBase, eventData: Engine.PointerEvent)
 ---@field OnEndDrag fun(self: XUIInputFieldBase, eventData: Engine.PointerEvent)
@@ -3934,45 +3934,45 @@ XFrameWork.XZlib = {}
 ---@field OnDeselect fun(self: XUIInputFieldBase, eventData: Engine.EventData)
 ---@field OnSubmit fun(self: XUIInputFieldBase, eventData: Engine.EventData)
 ---@field SetGlobalPointSize fun(self: XUIInputFieldBase, size: number)
----@field SetGlobalFontAsset fun(self: XUIInputFieldBase, font: Engine.FontAsset?)
+---@field SetGlobalFontAsset fun(self: XUIInputFieldBase, font?: Engine.FontAsset?)
 ---@field OnControlClick fun(self: XUIInputFieldBase)
 ---@field CalculateLayoutInputHorizontal fun(self: XUIInputFieldBase)
 ---@field CalculateLayoutInputVertical fun(self: XUIInputFieldBase)
 XUIInputFieldBase = {}
 
 ---@class XUIInputFieldBase.InputValidator
----@field New fun(rule: function?): XUIInputFieldBase.InputValidator?
+---@field New fun(rule?: function?): XUIInputFieldBase.InputValidator?
 XUIInputFieldBase.InputValidator = {}
 
 ---@class XUIInputFieldBase.OnChangeEvent
 ---@field New fun(): XUIInputFieldBase.OnChangeEvent?
----@field Add fun(self: XUIInputFieldBase.OnChangeEvent, v: (fun(a: string))?)
----@field Remove fun(self: XUIInputFieldBase.OnChangeEvent, key: (fun(a: string))?): boolean
+---@field Add fun(self: XUIInputFieldBase.OnChangeEvent, v?: (fun(a: string))?)
+---@field Remove fun(self: XUIInputFieldBase.OnChangeEvent, key?: (fun(a: string))?): boolean
 ---@field Clear fun(self: XUIInputFieldBase.OnChangeEvent)
 XUIInputFieldBase.OnChangeEvent = {}
 
 ---@class XUIInputFieldBase.OnValidateInput
----@field New fun(function_: (fun(a: string, b: integer, c: integer): integer)?): (fun(a: string, b: integer, c: integer): integer)?
+---@field New fun(function_?: (fun(text: string, index: integer, character: integer): integer)?): (fun(a: string, b: integer, c: integer): integer)?
 XUIInputFieldBase.OnValidateInput = {}
 
 ---@class XUIInputFieldBase.SelectionEvent
 ---@field New fun(): XUIInputFieldBase.SelectionEvent?
----@field Add fun(self: XUIInputFieldBase.SelectionEvent, v: (fun(a: string))?)
----@field Remove fun(self: XUIInputFieldBase.SelectionEvent, key: (fun(a: string))?): boolean
+---@field Add fun(self: XUIInputFieldBase.SelectionEvent, v?: (fun(a: string))?)
+---@field Remove fun(self: XUIInputFieldBase.SelectionEvent, key?: (fun(a: string))?): boolean
 ---@field Clear fun(self: XUIInputFieldBase.SelectionEvent)
 XUIInputFieldBase.SelectionEvent = {}
 
 ---@class XUIInputFieldBase.SubmitEvent
 ---@field New fun(): XUIInputFieldBase.SubmitEvent?
----@field Add fun(self: XUIInputFieldBase.SubmitEvent, v: (fun(a: string))?)
----@field Remove fun(self: XUIInputFieldBase.SubmitEvent, key: (fun(a: string))?): boolean
+---@field Add fun(self: XUIInputFieldBase.SubmitEvent, v?: (fun(a: string))?)
+---@field Remove fun(self: XUIInputFieldBase.SubmitEvent, key?: (fun(a: string))?): boolean
 ---@field Clear fun(self: XUIInputFieldBase.SubmitEvent)
 XUIInputFieldBase.SubmitEvent = {}
 
 ---@class XUIInputFieldBase.TouchScreenKeyboardEvent
 ---@field New fun(): XUIInputFieldBase.TouchScreenKeyboardEvent?
----@field Add fun(self: XUIInputFieldBase.TouchScreenKeyboardEvent, v: (fun(a: Engine.SoftKeyboardStatus))?)
----@field Remove fun(self: XUIInputFieldBase.TouchScreenKeyboardEvent, key: (fun(a: Engine.SoftKeyboardStatus))?): boolean
+---@field Add fun(self: XUIInputFieldBase.TouchScreenKeyboardEvent, v?: (fun(softKeyboardStatus: Engine.SoftKeyboardStatus))?)
+---@field Remove fun(self: XUIInputFieldBase.TouchScreenKeyboardEvent, key?: (fun(softKeyboardStatus: Engine.SoftKeyboardStatus))?): boolean
 ---@field Clear fun(self: XUIInputFieldBase.TouchScreenKeyboardEvent)
 XUIInputFieldBase.TouchScreenKeyboardEvent = {}
 
@@ -3981,12 +3981,12 @@ XUIInputFieldBase.TouchScreenKeyboardEvent = {}
 ---@field AddUniqueComponent fun(component: Engine.Component, type: Engine.ClassOrName): Engine.Component?
 ---@field GetComponentInPath fun(object: Engine.SceneObject, path: string, typeFullName: string): Engine.Component?
 ---@field GetComponentInPath fun(component: Engine.Component, path: string, typeFullName: string): Engine.Component?
----@field SetLayer fun(object: Engine.SceneObject, layer: integer, isIncludeChildren: boolean)
----@field GetTransformPath fun(transform: Engine.Transform, root: Engine.Transform?): string
+---@field SetLayer fun(object: Engine.SceneObject, layer: integer, isIncludeChildren?: boolean)
+---@field GetTransformPath fun(transform: Engine.Transform, root?: Engine.Transform?): string
 ---@field FindByShortName fun(transform: Engine.Transform, shortName: string): Engine.Transform?
 ---@field GetChildren fun(transform: Engine.Transform, children: (Engine.Transform?)[])
----@field GetChildren fun(transform: Engine.Transform, nameToChildren: table<string, Engine.Transform?>, isShortName: boolean)
----@field GetRoot fun(transform: Engine.Transform?): Engine.Transform?
+---@field GetChildren fun(transform: Engine.Transform, nameToChildren: table<string, Engine.Transform?>, isShortName?: boolean)
+---@field GetRoot fun(transform?: Engine.Transform?): Engine.Transform?
 ---@field PositionPolygonRelation fun(position: Engine.Vector3, polygon: Engine.Vector2[]): integer
 ---@field IsPositionInPolygon fun(position: Engine.Vector3, polygon: Engine.Vector2[]): boolean
 ---@field IsPositionInPolygon fun(transform: Engine.Transform, polygon: Engine.Vector2[]): boolean
@@ -4016,8 +4016,8 @@ XUIInputFieldBase.TouchScreenKeyboardEvent = {}
 ---@field IsPositionInCapsule fun(transform: Engine.Transform, center: Engine.Vector3, forward: Engine.Vector3, radius: number, length: number): boolean
 ---@field IsPositionOnCapsule fun(position: Engine.Vector3, center: Engine.Vector3, forward: Engine.Vector3, radius: number, length: number): boolean
 ---@field IsPositionOnCapsule fun(transform: Engine.Transform, center: Engine.Vector3, forward: Engine.Vector3, radius: number, length: number): boolean
----@field ResetWorld fun(transform: Engine.Transform, isSetScale: boolean)
----@field ResetLocal fun(transform: Engine.Transform, isSetScale: boolean)
+---@field ResetWorld fun(transform: Engine.Transform, isSetScale?: boolean)
+---@field ResetLocal fun(transform: Engine.Transform, isSetScale?: boolean)
 ---@field GetWorldPosition fun(transform: Engine.Transform): number, number, number
 ---@field GetWorldQuaternion fun(transform: Engine.Transform): number, number, number, number
 ---@field GetWorldEulerAngles fun(transform: Engine.Transform): number, number, number

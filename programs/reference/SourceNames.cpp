@@ -105,7 +105,8 @@ const std::set<std::string_view> kQualifiers{"const",    "volatile", "struct", "
                                              "typename", "unsigned", "signed"};
 
 // A parameter: its type, and its name or "". False for what cannot be a parameter.
-bool ReadParameter(std::string_view code, std::string_view raw, std::string& type, std::string& name) {
+bool ReadParameter(std::string_view code, std::string_view raw, std::string& type, std::string& name,
+                   std::string* rawType = nullptr) {
   int depth = 0;
   for (size_t at = 0; at < code.size(); ++at) {
     const char c = code[at];
@@ -134,6 +135,7 @@ bool ReadParameter(std::string_view code, std::string_view raw, std::string& typ
   if (hasName && before.back() == '.' && !before.ends_with("...")) return false;
   type = std::string(hasName ? before : piece);
   name = hasName ? std::string(last) : "";
+  if (rawType) *rawType = std::string(raw.substr(piece.data() - code.data(), type.size()));
   if (name.empty()) {
     // An unused parameter may keep its name in a comment: `bool /*clearSelection*/`.
     static const std::regex commented(R"(/\*\s*([A-Za-z_]\w*)\s*\*/\s*$)");
@@ -163,7 +165,8 @@ std::optional<Call> CallAt(const std::string& code, size_t paren) {
   while (close > 0 && std::isspace(static_cast<unsigned char>(code[close - 1]))) --close;
   if (close == 0 || code[close - 1] != '>') return std::nullopt;
   --close;
-  static const std::regex keyword(R"((?:\.|->)\s*(?:template\s+)?(Method|Extension|Constructor)\s*<)");
+  static const std::regex keyword(
+      R"((?:\.|->)\s*(?:template\s+)?(Method|Extension|Constructor|RawMethod|Field|Property)\s*<)");
   std::optional<Call> found;
   const size_t from = close > 20000 ? close - 20000 : 0;
   for (auto it = std::sregex_iterator(code.begin() + from, code.begin() + close, keyword);
@@ -261,14 +264,16 @@ std::vector<SourceNames::Declaration> SourceNames::DeclarationsOf(const Source& 
 
     const size_t close = Closing(code, open);
     if (close == code.npos) continue;
-    Declaration declaration{&source, open, {}, {}};
+    Declaration declaration{&source, open, {}, {}, {}};
     bool valid = true;
     for (const auto& [from, to] : Pieces(code, open, close)) {
-      std::string type, name;
-      valid = valid && ReadParameter(std::string_view(code).substr(from, to - from),
-                                     std::string_view(source.raw).substr(from, to - from), type, name);
+      std::string type, name, rawType;
+      valid =
+          valid && ReadParameter(std::string_view(code).substr(from, to - from),
+                                 std::string_view(source.raw).substr(from, to - from), type, name, &rawType);
       declaration.types.push_back(type);
       declaration.names.push_back(name);
+      declaration.rawTypes.push_back(rawType);
     }
     // A call such as `Dim(level)` reads like a declaration of unnamed types; a declaration has a name or a
     // type that a call would not show.
@@ -282,8 +287,38 @@ std::vector<SourceNames::Declaration> SourceNames::DeclarationsOf(const Source& 
   return found;
 }
 
-std::vector<std::string> SourceNames::Declared(const Wanted& wanted) {
-  std::vector<std::string> found;
+namespace {
+
+// Brings a declaration to `size` parameters: a pack such as `Leading... leading` stands for as many as are
+// missing, none included, and a wrapper that fills the last ones itself may leave them out. False if it
+// cannot be brought there.
+template <class Declaration>
+bool FitTo(Declaration& declaration, size_t size, bool takesFirst) {
+  std::vector<std::string>* const lists[] = {&declaration.types, &declaration.names, &declaration.rawTypes};
+  const size_t count = declaration.names.size();
+  const auto pack = std::ranges::find_if(declaration.types, [](auto& type) { return type.ends_with("..."); });
+  if (count != size && pack != declaration.types.end() && count <= size + 1) {
+    const size_t at = pack - declaration.types.begin(), copies = size + 1 - count;
+    for (std::vector<std::string>* list : lists) {
+      const std::string one = (*list)[at];
+      list->erase(list->begin() + at);
+      for (size_t i = 0; i < copies; ++i) {
+        std::string entry = list == &declaration.names && copies > 1 ? one + std::to_string(i + 1) : one;
+        if (list != &declaration.names) entry = entry.substr(0, entry.size() - 3);
+        list->insert(list->begin() + at + i, entry);
+      }
+    }
+  }
+  if (takesFirst && declaration.names.size() > size) {
+    for (std::vector<std::string>* list : lists) list->resize(size);
+  }
+  return declaration.names.size() == size;
+}
+
+}  // namespace
+
+SourceNames::Parameters SourceNames::Declared(const Wanted& wanted) {
+  Parameters found;
   const size_t count = wanted.count;
   const auto gather = [&](const std::vector<const Source*>& sources, const std::string& function) {
     for (const size_t size : {wanted.declared, count}) {
@@ -291,7 +326,7 @@ std::vector<std::string> SourceNames::Declared(const Wanted& wanted) {
       std::vector<Declaration> all;
       for (const Source* candidate : sources) {
         for (Declaration& declaration : DeclarationsOf(*candidate, function, wanted.isConstructor)) {
-          if (declaration.names.size() == size) all.push_back(std::move(declaration));
+          if (FitTo(declaration, size, wanted.takesFirst)) all.push_back(std::move(declaration));
         }
       }
       std::vector<const Declaration*> best;
@@ -308,20 +343,27 @@ std::vector<std::string> SourceNames::Declared(const Wanted& wanted) {
         }
       }
       for (const Declaration* declaration : best) {
-        std::vector<std::string> these = declaration->names;
-        if (these.size() < count) these.insert(these.begin(), "self");
-        if (found.empty()) found = these;
+        Parameters these{declaration->names, declaration->rawTypes};
+        if (these.names.size() < count) {
+          these.names.insert(these.names.begin(), "self");
+          these.types.insert(these.types.begin(), "");
+        }
+        if (found.names.empty()) found = these;
         for (size_t i = 0; i < count; ++i) {
-          if (found[i].empty()) found[i] = these[i];
+          if (found.names[i].empty()) found.names[i] = these.names[i];
+          // A definition may leave out the names that its declaration gives a callback's parameters.
+          if (these.types[i].size() > found.types[i].size()) found.types[i] = these.types[i];
         }
       }
-      if (!found.empty()) return;
+      if (!found.names.empty()) return;
     }
   };
-  const auto complete = [&] { return !found.empty() && std::ranges::none_of(found, &std::string::empty); };
+  const auto complete = [&] {
+    return !found.names.empty() && std::ranges::none_of(found.names, &std::string::empty);
+  };
   const std::vector<const Source*> files = FilesFor(wanted.scope, *wanted.owner, wanted.describing);
   for (const std::string& function : {wanted.function, wanted.published}) {
-    if (!found.empty()) break;
+    if (!found.names.empty()) break;
     if (function.empty()) continue;
     gather(files, function);
     // Sources that leave a name out (a base's empty virtual, say) may have it in another declaration.
@@ -330,16 +372,13 @@ std::vector<std::string> SourceNames::Declared(const Wanted& wanted) {
   return found;
 }
 
-std::vector<std::string> SourceNames::Of(const Engine::ClassInfo& owner, std::string_view published,
-                                         const Engine::ScriptOverload& overload) {
-  const size_t count = overload.parameters.size();
-  std::vector<std::string> names(count);
+std::optional<SourceNames::Described> SourceNames::DescribedAt(const Engine::ScriptOverload& overload) {
   const std::string_view file = overload.declaredAt.file_name();
   const size_t inSource = file.rfind("src/");
-  if (overload.declaredAt.line() == 0 || inSource == file.npos) return names;
+  if (overload.declaredAt.line() == 0 || inSource == file.npos) return std::nullopt;
   const fs::path describing = mRoot / file.substr(inSource);
   const Source* source = Load(describing);
-  if (!source) return names;
+  if (!source) return std::nullopt;
 
   size_t lineStart = 0;
   for (uint32_t line = 1; line < overload.declaredAt.line() && lineStart != std::string::npos; ++line)
@@ -348,49 +387,81 @@ std::vector<std::string> SourceNames::Of(const Engine::ClassInfo& owner, std::st
   if (paren >= source->code.size() || source->code[paren] != '(')
     paren = source->code.find(">(", lineStart) + 1;
   const std::optional<Call> call = CallAt(source->code, paren);
-  if (!call) return names;
+  if (!call) return std::nullopt;
+  return Described{describing, source, call->keyword, call->argument, call->argumentStart};
+}
+
+SourceNames::Parameters SourceNames::Of(const Engine::ClassInfo& owner, std::string_view published,
+                                        const Engine::ScriptOverload& overload) {
+  const size_t count = overload.parameters.size();
+  Parameters none{std::vector<std::string>(count), std::vector<std::string>(count)};
+  const std::optional<Described> call = DescribedAt(overload);
+  if (!call) return none;
+  const Source* source = call->source;
 
   const std::string ownName = owner.qualifiedName.substr(owner.qualifiedName.rfind('.') + 1);
   // A member function's declaration leaves out `self`; a static one that stands in for a method has it.
-  Wanted wanted{&owner, describing, "", "", std::string(published), {}, count, count - overload.hasSelf,
+  Wanted wanted{&owner, call->file, "", "", std::string(published), {}, count, count - overload.hasSelf,
                 false};
-  std::vector<std::string> found;
+  Parameters found;
   const std::string argument =
       std::regex_replace(std::string(Trim(call->argument)), std::regex(R"(\s+)"), " ");
-  if (!argument.empty() && argument[0] == '[') {
+  const auto readList = [&](size_t open) {
+    bool hasPack = false;
+    for (const auto& [from, to] : Pieces(source->code, open, Closing(source->code, open))) {
+      std::string type, name, rawType;
+      ReadParameter(std::string_view(source->code).substr(from, to - from),
+                    std::string_view(source->raw).substr(from, to - from), type, name, &rawType);
+      hasPack = hasPack || type.ends_with("...");
+      found.names.push_back(name);
+      found.types.push_back(rawType);
+    }
+    return hasPack;
+  };
+  if (call->keyword == "RawMethod") {
+    // The function type that it is shown as: `bool(LuaValue object)`.
+    const size_t open = source->code.find('(', call->argumentStart);
+    if (open < call->argumentStart + call->argument.size()) readList(open);
+  } else if (!argument.empty() && argument[0] == '[') {
     // A lambda: its parameters stand right there, but for those of a pack, which the function that it
     // forwards to may name.
     const size_t captureEnd = Closing(source->code, call->argumentStart + call->argument.find('['));
     const size_t open = source->code.find_first_not_of(" \t\n", captureEnd + 1);
-    bool hasPack = false;
-    if (source->code[open] == '(') {
-      for (const auto& [from, to] : Pieces(source->code, open, Closing(source->code, open))) {
-        std::string type, name;
-        ReadParameter(std::string_view(source->code).substr(from, to - from),
-                      std::string_view(source->raw).substr(from, to - from), type, name);
-        hasPack = hasPack || type.ends_with("...");
-        found.push_back(name);
-      }
-    }
-    if (hasPack && found.size() - 1 <= count) {
-      found.pop_back();
+    const bool hasPack = source->code[open] == '(' && readList(open);
+    if (hasPack && found.names.size() - 1 <= count) {
+      found.names.pop_back();
+      found.types.pop_back();
       wanted.scope = ownName;
       wanted.declared = count;
-      std::vector<std::string> forwarded = Declared(wanted);
-      if (forwarded.size() == count) std::copy(found.begin(), found.end(), forwarded.begin());
+      Parameters forwarded = Declared(wanted);
+      if (forwarded.names.size() == count) {
+        std::copy(found.names.begin(), found.names.end(), forwarded.names.begin());
+        std::copy(found.types.begin(), found.types.end(), forwarded.types.begin());
+      }
       found = forwarded;
     }
   } else {
     wanted.isConstructor = call->keyword == "Constructor";
     if (wanted.isConstructor) {
-      wanted.function = wanted.scope = ownName;
       wanted.published.clear();
       wanted.declared = count;
+      // A class that takes over its base's constructors, `using Base::Base;`, declares none of its own.
+      for (const Engine::ClassInfo* at = &owner; at && found.names.empty(); at = at->base) {
+        wanted.function = wanted.scope = at->qualifiedName.substr(at->qualifiedName.rfind('.') + 1);
+        found = Declared(wanted);
+      }
     } else {
       static const std::regex named(R"(&\s*((?:\w+\s*::\s*)*)(\w+)\s*(?:<[^()]*>)?\s*\)*\s*$)");
+      // A wrapper that calls the function of its first template argument, and passes the last ones itself:
+      // `WithResult<&XUtility::Read, ...>`.
+      static const std::regex wrapped(R"(^&\s*(?:\w+\s*::\s*)*\w+\s*<\s*&\s*((?:\w+\s*::\s*)*)(\w+)\s*[,>])");
       std::smatch match;
       std::string qualifier;
-      if (std::regex_search(argument, match, named)) {
+      if (std::regex_search(argument, match, wrapped)) {
+        wanted.takesFirst = true;
+        wanted.published.clear();
+      }
+      if (wanted.takesFirst || std::regex_search(argument, match, named)) {
         wanted.function = match[2].str();
         qualifier = std::regex_replace(match[1].str(), std::regex(R"(\s|::$)"), "");
       }
@@ -402,13 +473,134 @@ std::vector<std::string> SourceNames::Of(const Engine::ClassInfo& owner, std::st
           R"(^(?:Overload\s*<(.*)>|static_cast\s*<.*\(\s*(?:\w+::)*\*\s*\)\s*\((.*)\).*>)\s*\()");
       std::smatch types;
       if (std::regex_search(argument, types, typeList)) {
-        const std::string wrapped = "(" + (types[1].matched ? types[1].str() : types[2].str()) + ")";
-        for (const auto& [from, to] : Pieces(wrapped, 0, wrapped.size() - 1))
-          wanted.types.push_back(Plain(wrapped.substr(from, to - from)));
+        const std::string list = "(" + (types[1].matched ? types[1].str() : types[2].str()) + ")";
+        for (const auto& [from, to] : Pieces(list, 0, list.size() - 1))
+          wanted.types.push_back(Plain(list.substr(from, to - from)));
       }
     }
-    found = Declared(wanted);
+    if (!wanted.isConstructor) found = Declared(wanted);
   }
-  if (found.size() == count) names = found;
-  return names;
+  return found.names.size() == count ? found : none;
+}
+
+namespace {
+
+// Where a member's declaration `Type name;`, `Type name = ...;` or `Type name{...};` starts, or npos.
+size_t MemberTypeStart(const std::string& code, size_t name) {
+  int depth = 0;
+  for (size_t at = name; at > 0; --at) {
+    const char c = code[at - 1];
+    if (c == ')' || c == '>' || c == ']') ++depth;
+    if (c == '(' || c == '<' || c == '[') --depth;
+    if (depth < 0) return std::string::npos;
+    if (depth == 0 && (c == ';' || c == '{' || c == '}')) return at;
+    // An access label: `public:`, but not `Engine::`.
+    if (depth == 0 && c == ':' && (at < 2 || code[at - 2] != ':') && code[at] != ':') return at;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::string SourceNames::TypeOfProperty(const Engine::ClassInfo& owner, const Engine::ScriptOverload& get) {
+  const std::optional<Described> call = DescribedAt(get);
+  if (!call || (call->keyword != "Field" && call->keyword != "Property")) return "";
+  // The field, or the setter, which is the second of a property's functions.
+  static const std::regex member(R"(&\s*((?:\w+\s*::\s*)*)(\w+))");
+  std::vector<std::smatch> members;
+  for (auto it = std::sregex_iterator(call->argument.begin(), call->argument.end(), member);
+       it != std::sregex_iterator(); ++it)
+    members.push_back(*it);
+  if (members.empty() || (call->keyword == "Property" && members.size() < 2)) return "";
+  const std::smatch& named = members[call->keyword == "Field" ? 0 : 1];
+  const std::string name = named[2].str();
+  std::string scope = std::regex_replace(named[1].str(), std::regex(R"(\s|::$)"), "");
+  scope = scope.substr(scope.rfind("::") == scope.npos ? 0 : scope.rfind("::") + 2);
+  const std::vector<const Source*> files = FilesFor(scope, owner, call->file);
+  for (const Source* source : files) {
+    if (call->keyword == "Property") {
+      for (const Declaration& setter : DeclarationsOf(*source, name, false)) {
+        if (!setter.rawTypes.empty()) return setter.rawTypes.back();
+      }
+      continue;
+    }
+    const std::string& code = source->code;
+    const std::regex declared("\\b" + name + R"(\s*(?:;|=|\{))");
+    for (auto it = std::sregex_iterator(code.begin(), code.end(), declared); it != std::sregex_iterator();
+         ++it) {
+      const size_t at = it->position();
+      const size_t start = MemberTypeStart(code, at);
+      if (start == std::string::npos) continue;
+      static const std::regex type(R"(^\s*(?:(?:static|inline|mutable|constexpr)\s+)*([\w:][^;=]*?)\s*$)");
+      const std::string text = code.substr(start, at - start);
+      std::smatch typeMatch;
+      if (!std::regex_match(text, typeMatch, type) || text.find_first_of(".-") != text.npos ||
+          text.find("return") != text.npos)
+        continue;
+      const size_t from = start + typeMatch.position(1);
+      return source->raw.substr(from, typeMatch.length(1));
+    }
+  }
+  return "";
+}
+
+std::vector<std::vector<std::string>> SourceNames::CallbackNames(const std::string& type,
+                                                                 const Engine::ClassInfo& owner, int depth) {
+  std::vector<std::vector<std::string>> found;
+  if (depth > 4) return found;
+  const std::string code = Blanked(type);
+  static const std::regex holder(R"(\b(Callback|Event)\s*<)");
+  std::smatch match;
+  if (std::regex_search(code, match, holder)) {
+    const size_t angle = match.position() + match.length() - 1;
+    size_t open = angle, close = std::string::npos;
+    if (match[1] == "Callback") {
+      open = code.find('(', angle);
+      close = open == code.npos ? open : Closing(code, open);
+    } else {
+      // The template arguments, counted by their angle brackets.
+      int level = 0;
+      for (size_t at = angle; at < code.size() && close == code.npos; ++at) {
+        level += code[at] == '<' ? 1 : code[at] == '>' && code[at - 1] != '-' ? -1 : 0;
+        if (level == 0) close = at;
+      }
+    }
+    if (close == code.npos) return found;
+    std::string list = code;
+    list[open] = '(';
+    list[close] = ')';
+    std::vector<std::string> names;
+    std::vector<std::string> inner;
+    for (const auto& [from, to] : Pieces(list, open, close)) {
+      std::string parameterType, name, rawType;
+      ReadParameter(std::string_view(list).substr(from, to - from),
+                    std::string_view(type).substr(from, to - from), parameterType, name, &rawType);
+      names.push_back(name);
+      inner.push_back(rawType);
+    }
+    found.push_back(names);
+    for (const std::string& parameter : inner) {
+      for (std::vector<std::string>& nested : CallbackNames(parameter, owner, depth + 1))
+        found.push_back(std::move(nested));
+    }
+    return found;
+  }
+  // An alias: the last word, behind its qualifiers.
+  static const std::regex aliasName(R"(((?:\w+::)*)(\w+)\s*[&*]*\s*$)");
+  const std::string plain = std::regex_replace(code, std::regex(R"(\s*::\s*)"), "::");
+  if (!std::regex_search(plain, match, aliasName)) return found;
+  const std::string alias = match[2].str();
+  const std::string scope = match[1].length() > 2 ? match[1].str().substr(0, match[1].length() - 2) : "";
+  const std::regex declared("\\busing\\s+" + alias + R"(\s*=\s*([^;]*);)");
+  std::vector<const Source*> files = FilesFor(scope.substr(scope.rfind(':') + 1), owner, {});
+  for (const Source* source : AllSources()) {
+    if (std::ranges::find(files, source) == files.end()) files.push_back(source);
+  }
+  for (const Source* source : files) {
+    if (std::regex_search(source->code, match, declared)) {
+      const std::string aliased = source->raw.substr(match.position(1), match.length(1));
+      return CallbackNames(aliased, owner, depth + 1);
+    }
+  }
+  return found;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,23 @@ class SourceNames {
   // `root` holds src/.
   explicit SourceNames(std::filesystem::path root);
 
-  // One name for each of the overload's parameters, `self` included; "" where the sources give none.
+  // The overload's parameters, `self` included, as the sources declare them: "" where they give none.
+  struct Parameters {
+    std::vector<std::string> names;
+    // As written, comments included, for finding the names of a callback's parameters.
+    std::vector<std::string> types;
+  };
   // `published` is the name that scripts call it by.
-  std::vector<std::string> Of(const Engine::ClassInfo& owner, std::string_view published,
-                              const Engine::ScriptOverload& overload);
+  Parameters Of(const Engine::ClassInfo& owner, std::string_view published,
+                const Engine::ScriptOverload& overload);
+  // The type, as written, of the field or the setter's value that a property with this getter reads; "" when
+  // the sources do not tell.
+  std::string TypeOfProperty(const Engine::ClassInfo& owner, const Engine::ScriptOverload& get);
+  // For each callback in a type as written, outer ones first, the names of its parameters. An alias is
+  // followed to where it is declared. A callback's parameters are named in its function type,
+  // `Callback<void(int index)>`, and an event's in comments, `Event<int /*index*/>`; "" where they are not.
+  std::vector<std::vector<std::string>> CallbackNames(const std::string& type, const Engine::ClassInfo& owner,
+                                                      int depth = 0);
 
  private:
   struct Source {
@@ -30,6 +44,7 @@ class SourceNames {
     size_t open;
     std::vector<std::string> types;
     std::vector<std::string> names;
+    std::vector<std::string> rawTypes;
   };
 
   // What a call in a description binds, to be looked up in the declarations.
@@ -47,10 +62,23 @@ class SourceNames {
     size_t count;
     size_t declared;
     bool isConstructor;
+    // Whether a declaration may have more parameters, which a wrapper fills itself.
+    bool takesFirst = false;
+  };
+
+  // The call in a description that added an overload.
+  struct Described {
+    std::filesystem::path file;
+    const Source* source;
+    std::string keyword;
+    // What stands between the call's angle brackets, at that offset.
+    std::string argument;
+    size_t argumentStart;
   };
 
   const Source* Load(const std::filesystem::path& file);
-  std::vector<std::string> Declared(const Wanted& wanted);
+  std::optional<Described> DescribedAt(const Engine::ScriptOverload& overload);
+  Parameters Declared(const Wanted& wanted);
   // The files that may declare a member of `scope` or of the owner, the describing file first.
   std::vector<const Source*> FilesFor(const std::string& scope, const Engine::ClassInfo& owner,
                                       const std::filesystem::path& describing);

@@ -26,7 +26,7 @@ class XDebugManager : public XUManager {
   // These four do nothing without a manager.
   static void SetOnUpdate(Engine::Callback<void()> func);
   // Told the mean frame rate every half second.
-  static void SetOnDeviceStatus(Engine::Callback<void(float)> func);
+  static void SetOnDeviceStatus(Engine::Callback<void(float status)> func);
   // The callback and the sphere are kept for an editor's scene view; the player draws neither.
   static void SetOnGizmos(Engine::Callback<void()> func);
   static void GizmosSphere(bool bDraw, Engine::Vector3 center, float radius);

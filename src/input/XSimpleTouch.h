@@ -26,7 +26,7 @@ class XSimpleTouch : public Engine::Component {
   using GestureType = XFrameWork::GestureType;
   using SwipeType = XFrameWork::SwipeType;
   enum class EventName { None, X_TOUCH_EVENTS };
-  using Handlers = Engine::Event<const std::shared_ptr<XGesture>&>;
+  using Handlers = Engine::Event<const std::shared_ptr<XGesture>& /*gesture*/>;
 
   // The first that was created; the others rest.
   static Engine::Handle<XSimpleTouch> instance;

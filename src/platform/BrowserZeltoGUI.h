@@ -14,7 +14,7 @@ class BrowserZeltoGUI : public Engine::Component,
                         public Engine::PointerExitHandler {
  public:
   using InitCompleteDelegate = Engine::Callback<void()>;
-  using BrowserPageLoadedDelegate = Engine::Callback<void(const std::string&)>;
+  using BrowserPageLoadedDelegate = Engine::Callback<void(const std::string& url)>;
 
   void LoadUrl(const std::string& /*url*/) {}
   // The mouse in page pixels from the pivot, with y down; (-1, -1) without a camera.

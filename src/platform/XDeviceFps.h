@@ -10,7 +10,7 @@ namespace XFrameWork {
 class XDeviceFps : public Engine::Component {
  public:
   // (average, samples behind it, whole seconds that the run took)
-  using OnDeviceFps = Engine::Callback<void(int, int, int)>;
+  using OnDeviceFps = Engine::Callback<void(int fpsAverage, int sampleCnt, int useTime)>;
 
   static constexpr float FPS_INTERVAL = 0.3f;
   static constexpr int FPS_SAMPLE_CNT = 8;

@@ -9,7 +9,7 @@ namespace XFrameWork {
 class XDeviceShake : public Engine::Component {
  public:
   // XOpRet::ok or XOpRet::TimeOut.
-  using OnShakeShake = Engine::Callback<void(int)>;
+  using OnShakeShake = Engine::Callback<void(int opRet)>;
 
   static constexpr float SHAKESHAKE_TIMEOUT = 10;
   static constexpr float SHAKESHAKE_FACTOR = 1.7f;

@@ -19,7 +19,7 @@ class XWinAspectRatio : public Engine::Component {
   static void Describe(Engine::Class<XWinAspectRatio, Engine::Component>& c);
 
   // (width, height, full screen), whenever the component chooses a size.
-  Engine::Event<int, int, bool> resolutionChangedEvent;
+  Engine::Event<int /*width*/, int /*height*/, bool /*fullScreen*/> resolutionChangedEvent;
   bool allowFullscreen = true;
   // Negative: the screen's, from the first drag on.
   float aspectRatioWidth = -1;

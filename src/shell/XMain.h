@@ -33,7 +33,7 @@ class XMain : public Engine::Component {
   static bool RebootGame() { return gInstance->DoRebootGame(); }
   bool DoRebootGame();
   static void QuitGame();
-  static void PauseGame(bool) {}
+  static void PauseGame(bool /*pause*/) {}
 
   static void ShowFPS(bool bShow, int frame) { gInstance->DoShowFPS(bShow, frame); }
   void DoShowFPS(bool bShow, int frame);

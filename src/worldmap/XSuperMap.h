@@ -15,7 +15,7 @@ class XSuperMap : public std::enable_shared_from_this<XSuperMap> {
  public:
   using LoadCallback = Engine::Callback<void()>;
   // (is enter, theme id, chunk id)
-  using ThemeCallback = Engine::Callback<void(int32_t, int32_t, int32_t)>;
+  using ThemeCallback = Engine::Callback<void(int32_t isEnter, int32_t themeId, int32_t chunkId)>;
 
   static inline std::shared_ptr<XSuperMap> Current;
 

@@ -321,3 +321,49 @@ TEST_F(Programs, TheReferenceNamesParametersAsTheSourcesDeclareThemAndLeavesOutW
   EXPECT_THAT(output, Not(HasSubstr("anonymous namespace")));
   EXPECT_THAT(output, Not(HasSubstr("---@class XApp.DebugCity :")));
 }
+
+TEST_F(Programs, TheReferenceNamesCallbackParametersMarksWhatMayBeLeftOutAndShowsNarrowRanges) {
+  for (const char* file :
+       {"src/engine/anim/Tween.h", "src/engine/anim/Tween.cpp", "src/core/io/XFileUtil.cpp",
+        "src/core/io/XFileUtil.h", "src/engine/script/BasicTypes.cpp", "src/engine/gfx/Shader.cpp",
+        "src/ui/scroll/XUIScrollRect.h", "src/ui/scroll/XUIScrollRect.cpp", "src/engine/ui/Toggle.h",
+        "src/engine/ui/Toggle.cpp", "src/net/tcp/XSocket.h", "src/net/tcp/XSocketClient.h",
+        "src/net/tcp/XSocketClient.cpp", "src/core/util/XUtilityCodecs.cpp",
+        "src/shell/lua/DelegateWrapper.h", "src/shell/lua/DelegateWrapper.cpp", "src/core/io/XStream.cpp",
+        "src/core/io/XStream.h"})
+    scratch.Write(file, std::string(AsText(ReadFile(Testing::SourcePath(file).string()))));
+  ASSERT_EQ(Run("tolvo-reference", ""), 0) << output;
+  const char* const expected[] = {
+      // Callbacks, named in their function type, in an alias of it, or in an event's comments.
+      "---@field Float fun(from: number, to: number, duration: number, set?: (fun(value: number))?): "
+      "Engine.Tween?\n",
+      "---@field onItemDraw (fun(item: Engine.RectTransform?, dataPos: integer, from: "
+      "XFrameWork.XUIScrollRect.FromHeadTail, bReset: boolean))?\n",
+      "---@field onValueChanged (fun(isOn: boolean))?\n",
+      // A function that reads the stack itself, a result that is a number, and trailing flags that take nil.
+      "---@field IsValid fun(object?: any): boolean\n",
+      "---@field PropertyToID fun(id: string|integer): integer\n",
+      "---@field FileWriteText fun(filepath: string, contents: string, bBom?: boolean): boolean\n",
+      // An inherited constructor, a wrapper's function and a template's pack.
+      "---@field New fun(socketKey: integer): XFrameWork.XSocketClient?\n",
+      "---@field ReadFileWithEndocde fun(filepath: string, decodeType: integer, cryptKey?: string?): "
+      "boolean, "
+      "string\n",
+      "---@field __call fun(table?: table?, asset?: Engine.Object?, name?: string?, bundleName?: string?)\n",
+  };
+  for (const char* line : expected) EXPECT_THAT(output, HasSubstr(line));
+
+  // Ranges, where a parameter takes less than 32 bits, and the text form of 64 bits.
+  EXPECT_THAT(output, HasSubstr("WriteByte fun(self: XFrameWork.XStream, arg1: integer) arg1: 0 to 255\n"));
+  EXPECT_THAT(output, HasSubstr("WriteChar fun(self: XFrameWork.XStream, arg1: integer) arg1: 0 to 65535\n"));
+  EXPECT_THAT(output, HasSubstr("WriteUInt32 fun(self: XFrameWork.XStream, arg1: integer)\n"));
+  EXPECT_THAT(
+      output,
+      HasSubstr("WriteInt64 fun(self: XFrameWork.XStream, arg1: integer|string) arg1: 64-bit, or \"#\""));
+
+  // What templates name is the stored field, which is not always what scripts call the property.
+  ASSERT_EQ(Run("tolvo-reference", "--templates"), 0) << output;
+  EXPECT_THAT(output, HasSubstr("## XFrameWork.XUIButton : Engine.Component\n"));
+  EXPECT_THAT(output, HasSubstr("| `_isPress` | `boolean` |\n"));
+  EXPECT_THAT(output, Not(HasSubstr("anonymous namespace")));
+}

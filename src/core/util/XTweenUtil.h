@@ -11,7 +11,7 @@ namespace XFrameWork {
 // for each key or, where it eases a tween, an `Engine.Ease`. Main thread only.
 class XTweenUtil {
  public:
-  using Function = Engine::Callback<void(float)>;
+  using Function = Engine::Callback<void(float value)>;
   using Numbers = std::vector<float>;
   using TableContents =
       std::variant<Numbers, std::vector<std::string>, std::vector<bool>, std::vector<Numbers>, std::string>;

@@ -17,7 +17,7 @@ using TweenPtr = std::shared_ptr<Tween>;
 // callbacks. A callback that fails is logged, and the tween goes on.
 class Tween : public std::enable_shared_from_this<Tween> {
  public:
-  static TweenPtr Float(float from, float to, float duration, Callback<void(float)> set);
+  static TweenPtr Float(float from, float to, float duration, Callback<void(float value)> set);
   // From whatever `get` gives when the tween begins. T is a number, a vector or a colour. The tween is
   // dropped when `target` is destroyed, so both functions may capture a pointer to it.
   template <class T>

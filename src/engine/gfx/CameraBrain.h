@@ -10,7 +10,7 @@ namespace Engine {
 class CameraBrain final : public Component {
  public:
   using CutHandler = Callback<void(Handle<CameraBrain>)>;
-  using ActivatedHandler = Callback<void(Handle<VirtualCamera>, Handle<VirtualCamera>)>;
+  using ActivatedHandler = Callback<void(Handle<VirtualCamera> incoming, Handle<VirtualCamera> outgoing)>;
 
   // The live virtual camera at the last step; null while none is enabled.
   Handle<VirtualCamera> ActiveVirtualCamera() const { return mActive; }
@@ -24,7 +24,7 @@ class CameraBrain final : public Component {
   Event<Handle<CameraBrain>> cameraCut;
   // Raised just before cameraCut with the incoming and the outgoing camera; the outgoing one is null when
   // no camera was live.
-  Event<Handle<VirtualCamera>, Handle<VirtualCamera>> cameraActivated;
+  Event<Handle<VirtualCamera> /*incoming*/, Handle<VirtualCamera> /*outgoing*/> cameraActivated;
 
  private:
   void Follow(const VirtualCamera& source);

@@ -148,7 +148,7 @@ Program* Shader::GetProgram(int pass, bool instanced) {
 void Shader::Describe(Class<Shader, Asset>& c) {
   c.Publish("Engine.Shader");
   c.Method<&Find>("Find");
-  c.Method<[](PropertyId id) { return id; }>("PropertyToID");
+  c.Method<[](PropertyId id) { return id.Number(); }>("PropertyToID");
   c.Property<&Shader::IsSupported>("isSupported");
   c.Method<&SetKeyword>("SetKeyword");
   c.Method<&IsKeywordOn>("IsKeywordOn");

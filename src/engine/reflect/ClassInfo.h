@@ -29,6 +29,8 @@ struct StoredField {
   const ClassInfo* declaringClass;
   void* (*locate)(void* instance);
   const Codec* codec;
+  // In the notation of Lua annotations, for the reference's list of what templates hold.
+  std::string (*typeName)() = nullptr;
 };
 
 // A method that SceneObject::SendMessage can call by its name.

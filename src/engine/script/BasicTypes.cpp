@@ -88,7 +88,7 @@ ENGINE_CLASS(Object);
 
 void EngineTable::Describe(Class<EngineTable>& c) {
   c.Publish("Engine");
-  c.RawMethod("IsValid", IsValid);
+  c.RawMethod<bool(LuaValue object)>("IsValid", IsValid);
   c.Method<[](const Handle<Object>& object) { Destroy(object); }>("Destroy");
   c.Method<[](const Handle<Object>& object) { DestroyNow(object); }>("DestroyNow");
 }

@@ -229,6 +229,22 @@ template <class T>
 class Members : public MembersBase {
  public:
   using MembersBase::MembersBase;
+  using MembersBase::RawMethod;
+
+  // The same, shown in the reference as the function type `Shown` with its parameters' names, such as
+  // `bool(LuaValue object)`; the arguments that scripts pass are still the function's to read.
+  template <class Shown>
+  void RawMethod(std::string_view name, lua_CFunction function,
+                 std::source_location at = std::source_location::current()) {
+    static const ScriptOverload shown = [at] {
+      ScriptOverload overload = decltype(Script::SignatureOf<T>(static_cast<Shown*>(nullptr)))::Of(nullptr);
+      overload.declaredAt = at;
+      return overload;
+    }();
+    RawMethod(name, function);
+    ScriptFunction& added = *std::ranges::find(ScriptClassOf(mInfo).functions, name, &ScriptFunction::name);
+    added.overloads.back().shown = &shown;
+  }
 
   // A member function, a static or free function, or `[](T& self, ...) {...}`. Repeating a name adds an
   // overload. A name such as "__call", "__len" or "__tostring" is the instances' metamethod.
@@ -260,28 +276,34 @@ class Members : public MembersBase {
 
   // Static when the getter takes nothing. Scripted only: what must be stored too is also a `Stored` field.
   template <auto Get, auto Set = nullptr>
-  void Property(std::string_view name) {
-    AddProperty(name, Script::OverloadOf<T, Get>(), decltype(Script::SignatureOf<T>(Get))::kCount == 0);
+  void Property(std::string_view name, std::source_location at = std::source_location::current()) {
+    ScriptOverload get = Script::OverloadOf<T, Get>();
+    get.declaredAt = at;
+    AddProperty(name, std::move(get), decltype(Script::SignatureOf<T>(Get))::kCount == 0);
     if constexpr (!std::is_null_pointer_v<decltype(Set)>) AddSetter(Script::OverloadOf<T, Set>());
   }
 
   // A data member, or a static variable.
   template <auto F, unsigned Use = kStored | kReadable | kWritable>
-  void Field(std::string_view name, FieldFlags<Use> = {}) {
+  void Field(std::string_view name, FieldFlags<Use> = {},
+             std::source_location at = std::source_location::current()) {
     if constexpr (Use & kStored && std::is_member_object_pointer_v<decltype(F)>) {
       using Type = std::remove_cvref_t<decltype(std::declval<T&>().*F)>;
       constexpr auto locate = [](void* instance) -> void* { return &(static_cast<T*>(instance)->*F); };
-      mInfo.storedFields.push_back({name, &mInfo, locate, &kCodecOf<Type>});
+      mInfo.storedFields.push_back({name, &mInfo, locate, &kCodecOf<Type>, &Script::Convert<Type>::Name});
     }
     if constexpr ((Use & kReadable) != 0) {
       using Access = Script::FieldAccess<T, F>;
       using Type = typename Access::Type;
       using Getter = typename Access::template Accessor<Type>;
+      ScriptOverload get;
       if constexpr (Script::Viewable<Type> && (Use & kWritable) != 0) {
-        AddProperty(name, Getter::template Of<&Access::GetView>(), Access::kIsStatic);
+        get = Getter::template Of<&Access::GetView>();
       } else {
-        AddProperty(name, Getter::template Of<&Access::Get>(), Access::kIsStatic);
+        get = Getter::template Of<&Access::Get>();
       }
+      get.declaredAt = at;
+      AddProperty(name, std::move(get), Access::kIsStatic);
       if constexpr ((Use & kWritable) != 0)
         AddSetter(Access::template Accessor<void, Type>::template Of<&Access::Set>());
     }

@@ -34,6 +34,8 @@ struct ScriptOverload {
   std::vector<std::function<void(lua_State*)>> defaults;
   // The call in the description that added it; the reference's generator reads the parameters' names there.
   std::source_location declaredAt;
+  // Of a function that reads the stack itself: the signature that the reference shows for it, or null.
+  const ScriptOverload* shown = nullptr;
 };
 
 struct ScriptFunction {

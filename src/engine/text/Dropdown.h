@@ -33,7 +33,7 @@ class Dropdown : public Selectable, public PointerClickHandler, public SubmitHan
 
   static void Describe(Class<Dropdown, Selectable>& c);
 
-  Event<int> onValueChanged;
+  Event<int /*index*/> onValueChanged;
 
  private:
   Handle<RectTransform> ListTemplate() const;

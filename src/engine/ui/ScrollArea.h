@@ -68,7 +68,7 @@ class ScrollArea : public UIComponent,
   // In units a second.
   Vector2 m_Velocity;
   // Told the normalized position whenever the view has changed.
-  Event<Vector2> m_OnValueChanged;
+  Event<Vector2 /*position*/> m_OnValueChanged;
 
  protected:
   ScrollArea() = default;

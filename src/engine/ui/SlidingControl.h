@@ -20,7 +20,7 @@ class SlidingControl : public Selectable, public InitializePotentialDragHandler,
 
   static void Describe(Class<SlidingControl, Selectable>& c);
 
-  Event<float> onValueChanged;
+  Event<float /*value*/> onValueChanged;
 
  protected:
   SlidingControl() = default;

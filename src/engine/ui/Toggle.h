@@ -20,7 +20,7 @@ class Toggle : public Selectable, public PointerClickHandler, public SubmitHandl
 
   static void Describe(Class<Toggle, Selectable>& c);
 
-  Event<bool> onValueChanged;
+  Event<bool /*isOn*/> onValueChanged;
 
  protected:
   static constexpr float kEffectSeconds = 0.1f;

@@ -16,8 +16,9 @@ struct XHttpDelegate {
   using OnHttpGetUrl = Engine::Callback<void(Text url, int webRet, Text result)>;
   using OnHttpPostUrl = OnHttpGetUrl;
   using OnHttpDownFile =
-      Engine::Callback<void(Text url, int webRet, Text result, float progress, Engine::SharedBytes)>;
-  using OnHttpDownStream = Engine::Callback<void(Text url, int webRet, Text result, Engine::SharedBytes)>;
+      Engine::Callback<void(Text url, int webRet, Text result, float progress, Engine::SharedBytes bytes)>;
+  using OnHttpDownStream =
+      Engine::Callback<void(Text url, int webRet, Text result, Engine::SharedBytes bytes)>;
   using OnWWWLoadFile = OnHttpDownStream;
 
   static void Describe(Engine::Class<XHttpDelegate>& c);

@@ -14,7 +14,7 @@ class XGPUInstManager final : public Engine::Component {
  public:
   using ReadyCallback = Engine::Callback<void()>;
   // (success, render id)
-  using RenderCallback = Engine::Callback<void(bool, uint32_t)>;
+  using RenderCallback = Engine::Callback<void(bool success, uint32_t renderId)>;
 
   static const Engine::Handle<XGPUInstManager>& Instance() { return _instance; }
   // Counts a reference. The callback runs when the settings have loaded, and never if that load fails; once

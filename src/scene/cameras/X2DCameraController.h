@@ -12,7 +12,7 @@ class X2DCameraController final : public Engine::Component {
   enum class CTI2DCameraScaleMode { None, Width, Height, AutoLarge, AutoSmall };
   enum class X2DCameraControllerMoveType { Both, X, Y };
   using Done = Engine::Callback<void()>;
-  using PointCallback = Engine::Callback<void(Engine::Vector3)>;
+  using PointCallback = Engine::Callback<void(Engine::Vector3 position)>;
 
   // Works out the ranges from the fields, and lifts the movement locks. It runs at creation when there is a
   // camera to take; until it has run, the controller does nothing, and what needs the camera is an error.

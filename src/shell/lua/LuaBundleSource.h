@@ -10,7 +10,7 @@ namespace XFrameWork {
 class LuaBundleSource : public Engine::ScriptSource {
  public:
   // (result, bundle name)
-  using ReloadCallback = Engine::Callback<void(int, const std::string&)>;
+  using ReloadCallback = Engine::Callback<void(int result, const std::string& bundleName)>;
 
   virtual void SetKeepBundle(bool keep) = 0;
   virtual void ClearAllBundle(bool bUnloadAllObjects) = 0;

@@ -21,7 +21,7 @@ class XUIButton : public Engine::Component,
  public:
   using PointerHandler =
       Engine::Callback<void(Engine::Handle<Engine::SceneObject>, std::shared_ptr<Engine::PointerEvent>)>;
-  using EffectHandler = Engine::Callback<void(Engine::Handle<Engine::SceneObject>, bool)>;
+  using EffectHandler = Engine::Callback<void(Engine::Handle<Engine::SceneObject>, bool released)>;
 
   // The values of `buttonState`.
   static constexpr int kIdle = 0;

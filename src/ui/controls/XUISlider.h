@@ -14,7 +14,7 @@ class XUISlider : public Engine::Component {
 
   static void Describe(Engine::Class<XUISlider, Engine::Component>& c);
 
-  Engine::Callback<void(float)> onValueChanged;
+  Engine::Callback<void(float value)> onValueChanged;
 };
 
 }  // namespace XFrameWork

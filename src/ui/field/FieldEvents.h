@@ -16,7 +16,7 @@ struct TextSelectionEvent : Engine::Event<std::string, int, int> {};
 struct TouchScreenKeyboardEvent : Engine::Event<Engine::SoftKeyboard::Status> {};
 
 // Takes the text, the index and a UTF-16 unit, and gives the unit to insert, or 0 for none.
-using OnValidateInput = Engine::Callback<int(std::string, int, int)>;
+using OnValidateInput = Engine::Callback<int(std::string text, int index, int character)>;
 
 // A script's rule that writes the text itself. It takes the text, the index and a unit, and returns the unit
 // (0 for a refusal) and, if it changes them, the text and the index.

@@ -8,8 +8,8 @@ namespace XFrameWork {
 class XUIInputField : public XUIInputFieldBase {
  public:
   // Each call adds one more listener.
-  void SetOnChangeEvent(Engine::Callback<void(std::string)> luaFunction);
-  void SetOnEndEditEvent(Engine::Callback<void(std::string)> luaFunction);
+  void SetOnChangeEvent(Engine::Callback<void(std::string text)> luaFunction);
+  void SetOnEndEditEvent(Engine::Callback<void(std::string text)> luaFunction);
   void SetPlaceHolderText(std::string text);
 
   static void Describe(Engine::Class<XUIInputField, XUIInputFieldBase>& c);

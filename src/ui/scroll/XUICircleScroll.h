@@ -16,7 +16,7 @@ class XUICircleScroll : public Engine::ScrollView {
   // Normal glides to one item and stops; Auto drifts.
   enum class MoveType { Normal = 1, Auto };
   // Each is told the item and its data index.
-  using OnItemDraw = Engine::Callback<void(Item, int)>;
+  using OnItemDraw = Engine::Callback<void(Item item, int dataPos)>;
   using OnItemReturn = OnItemDraw;
   using OnItemCenter = OnItemDraw;
 

@@ -17,7 +17,7 @@ class XUICircleScrollItem : public Engine::Component, public Engine::PointerClic
   int dataIndex = 0;
   // Its place in the row.
   int posIndex = 0;
-  Engine::Callback<void(int)> onClick;
+  Engine::Callback<void(int dataPos)> onClick;
 };
 
 }  // namespace XFrameWork

@@ -21,13 +21,13 @@ class XUIScrollRect : public XScrollRect {
   enum class ScrollTo { None, Top, Bottom, Line, AnchorTop, AnchorCenter, AnchorBottom };
 
   // The last argument is true for a redraw of what the item shows already.
-  using OnItemDraw = Engine::Callback<void(Item, int, FromHeadTail, bool)>;
-  using OnItemReturn = Engine::Callback<void(Item, int)>;
-  using OnItemReachHead = Engine::Callback<void(bool)>;
-  using OnItemReachTail = Engine::Callback<void(bool)>;
+  using OnItemDraw = Engine::Callback<void(Item item, int dataPos, FromHeadTail from, bool bReset)>;
+  using OnItemReturn = Engine::Callback<void(Item item, int dataPos)>;
+  using OnItemReachHead = Engine::Callback<void(bool reached)>;
+  using OnItemReachTail = Engine::Callback<void(bool reached)>;
   // The last argument is 1 in the middle, and 0 a view's length away from it.
-  using OnCenterModeLateUpdate = Engine::Callback<void(Item, int, float)>;
-  using OnCenterModeSelChange = Engine::Callback<void(Item, int)>;
+  using OnCenterModeLateUpdate = Engine::Callback<void(Item item, int dataPos, float closeness)>;
+  using OnCenterModeSelChange = Engine::Callback<void(Item item, int dataPos)>;
 
   static inline std::string ITEM_NAME = "item";
   static inline std::string ITEM_TEMPLATE_NAME = "ItemTemplate";

@@ -15,7 +15,7 @@ class XUITraceView : public Engine::Component {
  public:
   using Item = Engine::Handle<Engine::RectTransform>;
   // The item, its data index, always 0, and whether the draw was asked for by DrawItemByDataPos.
-  using OnItemDraw = Engine::Callback<void(Item, int, int, bool)>;
+  using OnItemDraw = Engine::Callback<void(Item item, int dataPos, int from, bool bReset)>;
 
   static inline std::string ITEM_TEMPLATE_NAME = "ItemTemplate";
   static inline std::string ITEM_ROOT_NAME = "ItemRoot";

@@ -12,7 +12,9 @@ class XUIHyper : public Engine::Component, public Engine::PointerClickHandler {
   // Takes the text of its own object, unless it has one.
   void Init();
   void SetCamera(const Engine::Handle<Engine::Camera>& camera) { _camera = camera; }
-  void SetHyperCb(Engine::Callback<void(const std::string&)> callback) { _callBack = std::move(callback); }
+  void SetHyperCb(Engine::Callback<void(const std::string& link)> callback) {
+    _callBack = std::move(callback);
+  }
 
   void OnCreate() override { Init(); }
   void OnPointerClick(Engine::PointerEvent& eventData) override;
