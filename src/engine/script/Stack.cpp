@@ -167,7 +167,8 @@ void ThrowIntegerMismatch(lua_State* L, int index, ScriptRange range, std::strin
   bool above;
   if (!isNumber && !ToWhole(L, index, value, above)) ThrowMismatch(L, index, expected);
   const std::string given = isNumber ? ToText(lua_tonumber(L, index)) : lua_tostring(L, index);
-  throw Mismatch(Concat("an integer from ", range.min, " to ", range.max, ", got ", given),
+  const ScriptRange accepted = range.Accepted();
+  throw Mismatch(Concat("an integer from ", accepted.min, " to ", accepted.max, ", got ", given),
                  AbsoluteIndex(L, index));
 }
 
@@ -230,14 +231,15 @@ void ClearTable(lua_State* L, int table) {
 int MatchInteger(lua_State* L, int index, ScriptRange range) {
   int64_t value;
   bool above;
-  if (!ToWhole(L, index, value, above) || !IsInRange(value, above, range)) return kNoMatch;
+  if (!ToWhole(L, index, value, above) || !IsInRange(value, above, range.Accepted())) return kNoMatch;
+  if (!IsInRange(value, above, range)) return kWeakMatch;
   const double whole = above ? static_cast<double>(static_cast<uint64_t>(value)) : static_cast<double>(value);
   return lua_type(L, index) == LUA_TNUMBER && lua_tonumber(L, index) == whole ? kExactMatch : kWeakMatch;
 }
 
 bool ToInteger(lua_State* L, int index, ScriptRange range, int64_t& value) {
   bool above;
-  return ToWhole(L, index, value, above) && IsInRange(value, above, range);
+  return ToWhole(L, index, value, above) && IsInRange(value, above, range.Accepted());
 }
 
 void PushInteger(lua_State* L, int64_t value) {
