@@ -55,6 +55,7 @@ Test.Case("past 32 bits, and in 8, 16 and 64 bits, only what the type holds pass
     {"WriteChar", -1, "from 0 to 65535, got -1"},
     {"WriteByte", bit.bnot(0), "from 0 to 255, got -1"},
     {"WriteUInt64", -1, "from 0 to 18446744073709551615, got -1"},
+    {"WriteInt64", "9007199254740993", 'an integer, or a string of "#" followed by decimal digits, got string'},
   } do
     local ok, message = pcall(writer[call[1]], writer, call[2])
     Test.Equal(ok, false)
