@@ -91,10 +91,10 @@ TEST_F(Streams, WorkFromScripts) {
       {{"w:Seek(2^62, 0) w:WriteByte(1)", "too long"},
        {"w:Seek(2^62, 1)", "too large"},
        {"w:Seek(0, 3)", "XStream.Seek: the origin must be from 0 to 2, got 3"},
-       {"w:WriteInt32(2147483648)",
-        "XStream.WriteInt32: argument 1 must be an integer from -2147483648 to 2147483647, got 2147483648"},
+       {"w:WriteInt32(2^32)",
+        "XStream.WriteInt32: argument 1 must be an integer from -2147483648 to 4294967295, got 4294967296"},
        {"w:WriteByte(-1)", "XStream.WriteByte: argument 1 must be an integer from 0 to 255, got -1"},
-       {"w:WriteUInt32(-1)", "from 0 to 4294967295, got -1"}});
+       {"w:WriteUInt32(-2^31 - 1)", "from -2147483648 to 4294967295, got -2147483649"}});
 }
 
 TEST(XEndianConvert, ReversesBytes) {

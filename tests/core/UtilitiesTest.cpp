@@ -74,9 +74,9 @@ TEST_F(Utilities, TimeComesFromTheWallClock) {
   RunFrames(1000);
   ExpectResults({{"XTime.GetMillisecondSinceSetup(), XTime.GetTimestampLogFormat()", "507 06:13:22.7-1"}});
   WallClock::Freeze(WallClock::Instant(4294967296s));
-  ExpectErrors(
-      {{"XTime.GetTimestamp()", "32-bit"},
-       {"XTime.TimestampFormatLocal(-1, 'yyyy')", "must be an integer from 0 to 4294967295, got -1"}});
+  ExpectErrors({{"XTime.GetTimestamp()", "32-bit"},
+                {"XTime.TimestampFormatLocal(2^32, 'yyyy')",
+                 "must be an integer from -2147483648 to 4294967295, got 4294967296"}});
 }
 
 TEST_F(Utilities, NumbersRoundPackAndRepeat) {

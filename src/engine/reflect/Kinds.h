@@ -33,7 +33,7 @@ concept Integer = std::is_integral_v<T> && !std::is_same_v<T, bool>;
 
 // The numbers that a stored file may give for an integer type. Types of up to 32 bits take both the signed
 // and the unsigned reading of their bits, so that a mask can be written as 0xFFFFFFFF or as -1. Scripts are
-// held to the exact range (Script::kScriptRangeOf).
+// held to the exact range of 8- and 16-bit types (Script::kScriptRangeOf).
 struct IntegerRange {
   int64_t min;
   int64_t max;

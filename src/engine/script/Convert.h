@@ -158,7 +158,8 @@ struct Convert<T> {
   static std::string Name() { return "number"; }
 };
 
-// A fraction is cut off; NaN and numbers out of range are refused.
+// A fraction is cut off; NaN and numbers out of range are refused. A 32-bit type keeps the low 32 bits of
+// a number in either reading (see ScriptRange).
 template <class T>
 requires Integer<T> || std::is_enum_v<T>
 struct Convert<T> {
@@ -169,19 +170,20 @@ struct Convert<T> {
   static T Read(lua_State* L, int index) {
     if constexpr (sizeof(Bits) < 8) {
       // Nearly every argument is a number in range, read here in line; every other value takes the long way.
-      // Between these bounds, the number cut to a whole one is in range. NaN is outside.
-      constexpr double kBelow = static_cast<double>(kRange.min) - 1,
-                       kAbove = static_cast<double>(kRange.max) + 1;
+      // Between these bounds, the number cut to a whole one is in range. NaN is outside. Through 64 bits,
+      // the other reading of 32 wraps instead of overflowing.
+      constexpr double kBelow = static_cast<double>(kRange.Accepted().min) - 1,
+                       kAbove = static_cast<double>(kRange.Accepted().max) + 1;
       if (lua_type(L, index) == LUA_TNUMBER) [[likely]] {
         const double number = lua_tonumber(L, index);
         if (number > kBelow && number < kAbove) [[likely]]
-          return static_cast<T>(static_cast<Bits>(number));
+          return static_cast<T>(static_cast<Bits>(static_cast<int64_t>(number)));
       }
     }
     int64_t value;
     if (!ToInteger(L, index, kRange, value)) [[unlikely]]
       ThrowIntegerMismatch(L, index, kRange, Name);
-    return static_cast<T>(value);
+    return static_cast<T>(static_cast<Bits>(value));
   }
   static void Push(lua_State* L, T value) {
     if constexpr (sizeof(T) < 8) {

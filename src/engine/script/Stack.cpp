@@ -48,6 +48,12 @@ bool ToWhole(lua_State* L, int index, int64_t& value, bool& above) {
   return true;
 }
 
+// What a 64-bit integer in a string must be.
+constexpr std::string_view kLongIntegerText = R"(an integer, or a string of "#" followed by decimal digits)";
+
+// A range that only 64 bits hold, whose numbers may come as text.
+bool IsLong(ScriptRange range) { return range.min < INT32_MIN || range.max > UINT32_MAX; }
+
 bool IsInRange(int64_t value, bool above, ScriptRange range) {
   if (above) return static_cast<uint64_t>(value) <= range.max;
   return value >= range.min && (value < 0 || static_cast<uint64_t>(value) <= range.max);
@@ -165,9 +171,15 @@ void ThrowIntegerMismatch(lua_State* L, int index, ScriptRange range, std::strin
   const bool isNumber = lua_type(L, index) == LUA_TNUMBER && !std::isnan(lua_tonumber(L, index));
   int64_t value;
   bool above;
-  if (!isNumber && !ToWhole(L, index, value, above)) ThrowMismatch(L, index, expected);
+  if (!isNumber && !ToWhole(L, index, value, above)) {
+    // The type's name, "integer|string", would contradict itself here.
+    if (lua_type(L, index) == LUA_TSTRING && IsLong(range))
+      throw Mismatch(Concat(kLongIntegerText, ", got ", DescribeValue(L, index)), AbsoluteIndex(L, index));
+    ThrowMismatch(L, index, expected);
+  }
   const std::string given = isNumber ? ToText(lua_tonumber(L, index)) : lua_tostring(L, index);
-  throw Mismatch(Concat("an integer from ", range.min, " to ", range.max, ", got ", given),
+  const ScriptRange accepted = range.Accepted();
+  throw Mismatch(Concat("an integer from ", accepted.min, " to ", accepted.max, ", got ", given),
                  AbsoluteIndex(L, index));
 }
 
@@ -230,14 +242,15 @@ void ClearTable(lua_State* L, int table) {
 int MatchInteger(lua_State* L, int index, ScriptRange range) {
   int64_t value;
   bool above;
-  if (!ToWhole(L, index, value, above) || !IsInRange(value, above, range)) return kNoMatch;
+  if (!ToWhole(L, index, value, above) || !IsInRange(value, above, range.Accepted())) return kNoMatch;
+  if (!IsInRange(value, above, range)) return kWeakMatch;
   const double whole = above ? static_cast<double>(static_cast<uint64_t>(value)) : static_cast<double>(value);
   return lua_type(L, index) == LUA_TNUMBER && lua_tonumber(L, index) == whole ? kExactMatch : kWeakMatch;
 }
 
 bool ToInteger(lua_State* L, int index, ScriptRange range, int64_t& value) {
   bool above;
-  return ToWhole(L, index, value, above) && IsInRange(value, above, range);
+  return ToWhole(L, index, value, above) && IsInRange(value, above, range.Accepted());
 }
 
 void PushInteger(lua_State* L, int64_t value) {

@@ -76,17 +76,32 @@ bool PushMethod(lua_State* L, const LuaTable& table, std::string_view name);
 // Empties a table in place.
 void ClearTable(lua_State* L, int table);
 
-// The numbers that scripts may pass for an integer type: exactly those that it holds, so that nothing wraps.
+// The numbers that scripts may pass for an integer type. An 8-, 16- or 64-bit type takes exactly those that
+// it holds, so that nothing wraps. A 32-bit type also takes the other reading of its bits, since `bit` gives
+// signed words and a mask is written 0xFFFFFFFF: any whole number from -2^31 to 2^32 - 1, as stored files
+// do (kRangeOf).
 struct ScriptRange {
+  // What the type holds.
   int64_t min;
   uint64_t max;
+  bool takesEitherReading = false;
+
+  // Everything that may be passed.
+  constexpr ScriptRange Accepted() const {
+    constexpr IntegerRange kBothReadings = kRangeOf<int32_t>;
+    return takesEitherReading ? ScriptRange{kBothReadings.min, kBothReadings.max} : *this;
+  }
 };
 template <class T>
 requires std::is_integral_v<T>
-inline constexpr ScriptRange kScriptRangeOf{std::numeric_limits<T>::min(), std::numeric_limits<T>::max()};
+inline constexpr ScriptRange kScriptRangeOf{std::numeric_limits<T>::min(), std::numeric_limits<T>::max(),
+                                            sizeof(T) == 4};
 
+// A number that only the other reading of the bits holds is a weak match, so that an overload of a wider
+// or floating-point type takes it where there is one.
 int MatchInteger(lua_State* L, int index, ScriptRange range);
-// The value's bits; for an unsigned 64-bit range the number may lie above INT64_MAX.
+// The value's bits; for an unsigned 64-bit range the number may lie above INT64_MAX. A 32-bit type keeps
+// the low 32 bits of `value`.
 bool ToInteger(lua_State* L, int index, ScriptRange range, int64_t& value);
 // A Mismatch that names the range when the value is a number outside it.
 [[noreturn]] void ThrowIntegerMismatch(lua_State* L, int index, ScriptRange range, std::string (*expected)());

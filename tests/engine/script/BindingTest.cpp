@@ -140,7 +140,7 @@ TEST_F(Binding, ErrorsSayWhatIsWrongAndWhere) {
       {"lamp:Dim('x')", "test:1: Lamp.Dim: argument 1 must be number, got string \"x\""},
       {"lamp:Dim(1, 0/0)", "Lamp.Dim: argument 2 must be integer, got number NaN"},
       {"lamp:Dim(1, 2^40)",
-       "argument 2 must be an integer from -2147483648 to 2147483647, got 1099511627776"},
+       "argument 2 must be an integer from -2147483648 to 4294967295, got 1099511627776"},
       {"lamp.Dim(1)", "Lamp.Dim: self must be Camp.Lamp, got number 1"},
       {"lamp.Dim(io.stdout, 1)", "self must be Camp.Lamp, got userdata"},
       {"lamp:Dim(1, 2, 3)",
@@ -173,15 +173,21 @@ TEST_F(Binding, ErrorsSayWhatIsWrongAndWhere) {
         << code;
 }
 
-TEST_F(Binding, IntegersTakeExactlyWhatTheirWidthHolds) {
+// 8, 16 and 64 bits take exactly what they hold; 32 bits take either reading of their bits, which is how
+// `bit` results and masks written as 0xFFFFFFFF reach them.
+TEST_F(Binding, IntegersTakeWhatTheirBitsHold) {
   const std::pair<const char*, const char*> fits[] = {
       {"g.Byte(0), g.Byte(255), g.Byte(7.9)", "0 255 7"},
       {"g.Byte(255.9), g.Byte(-0.9), g.Int32(-2147483648.9)", "255 0 -2147483648"},
       {"g.Int16(-32768), g.Int16(32767)", "-32768 32767"},
       {"g.Int32(-2147483648), g.Int32(2147483647)", "-2147483648 2147483647"},
-      {"g.UInt32(4294967295), g.UInt64('#18446744073709551615'), g.UInt64(2^63)",
-       "4294967295 #18446744073709551615 #9223372036854775808"},
-      {"g.Int64('#-9223372036854775808'), g.Mode(4)", "#-9223372036854775808 4"},
+      {"g.Int32(4294967295), g.Int32(4294967295.9), g.Int32(2^31), g.Int32('#4294967295')",
+       "-1 -1 -2147483648 -1"},
+      {"g.UInt32(4294967295), g.UInt32(-1), g.UInt32(-2147483648)", "4294967295 4294967295 2147483648"},
+      {"g.UInt32(bit.bor(bit.lshift(1, 31), 5)), g.UInt32(bit.bnot(0)), g.UInt32(bit.bxor(0x9E3779B9, 0))",
+       "2147483653 4294967295 2654435769"},
+      {"g.UInt64('#18446744073709551615'), g.UInt64(2^63)", "#18446744073709551615 #9223372036854775808"},
+      {"g.Int64('#-9223372036854775808'), g.Mode(4), g.Mode(4294967295)", "#-9223372036854775808 4 -1"},
   };
   for (const auto& [calls, expected] : fits)
     EXPECT_EQ(Eval(Concat("local g = Camp.Gauge; return ", calls)), expected) << calls;
@@ -190,17 +196,25 @@ TEST_F(Binding, IntegersTakeExactlyWhatTheirWidthHolds) {
       {"Byte(256)", "Gauge.Byte: argument 1 must be an integer from 0 to 255, got 256"},
       {"Byte(-1)", "must be an integer from 0 to 255, got -1"},
       {"Int16(32768)", "must be an integer from -32768 to 32767, got 32768"},
-      {"Int32(2147483648)", "must be an integer from -2147483648 to 2147483647, got 2147483648"},
-      {"UInt32(-1)", "must be an integer from 0 to 4294967295, got -1"},
+      {"Int16(65535)", "from -32768 to 32767, got 65535"},
+      {"Int32(2^32)", "must be an integer from -2147483648 to 4294967295, got 4294967296"},
+      {"UInt32(-2147483649)", "must be an integer from -2147483648 to 4294967295, got -2147483649"},
       {"UInt64(-1)", "must be an integer from 0 to 18446744073709551615, got -1"},
       {"UInt64(2^64)", "got 1.8446744073709552E+19"},
+      {"Int64(2^63)", "from -9223372036854775808 to 9223372036854775807, got 9.223372036854776E+18"},
       {"Int64('#9223372036854775808')", "to 9223372036854775807, got #9223372036854775808"},
-      {"Mode(2^31)", "must be an integer from -2147483648 to 2147483647, got 2147483648"},
+      {"Int64('9007199254740993')",
+       R"(argument 1 must be an integer, or a string of "#" followed by decimal digits, got string "9007199254740993")"},
+      {"UInt64('#1x')", R"(a string of "#" followed by decimal digits, got string "#1x")"},
+      {"Mode(2^32)", "must be an integer from -2147483648 to 4294967295, got 4294967296"},
       {"Byte(0/0)", "must be integer, got number NaN"},
       {"Byte('1')", "must be integer, got string \"1\""},
   };
   for (const auto& [call, expected] : refused)
     EXPECT_THAT(ErrorOf(Concat("Camp.Gauge.", call)), HasSubstr(expected)) << call;
+
+  // A number that only the other reading holds leaves an overload to a type that holds it as it is.
+  EXPECT_EQ(Eval("return lamp:Pick(-2^31), lamp:Pick(2^31), lamp:Pick(4294967295)"), "int float float");
 }
 
 TEST_F(Binding, ErrorsRaisedInsideAMemberNameIt) {
