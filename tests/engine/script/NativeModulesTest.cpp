@@ -167,6 +167,16 @@ TEST_F(Pb, AgreesWithProtocBothWays) {
             Protoc("--decode=game.Army game.proto", theirs));
 }
 
+TEST_F(Pb, A32BitFieldTakesEitherReadingOfItsBits) {
+  Run(R"(
+    local word = bit.bor(bit.lshift(1, 31), 5)
+    same(pb.encode("game.Army", {flags = word}), pb.encode("game.Army", {flags = 2147483653}))
+    same(pb.decode("game.Army", pb.encode("game.Army", {flags = word})).flags, 2147483653)
+    same(pb.decode("game.Army", pb.encode("game.Army", {size = 0xFFFFFFFF})).size, -1)
+    same(pb.decode("game.Army", pb.encode("game.Army", {path = {bit.bnot(0)}})).path, {-1})
+  )");
+}
+
 TEST_F(Pb, OptionsShapeWhatIsDecoded) {
   Run(R"(
     same(pb.decode("game.Army", ""), {
@@ -198,7 +208,8 @@ TEST_F(Pb, RefusesWrongValuesAndDamagedBytes) {
     ring.leader = ring
     for text, army in pairs{
       ["'game.Army.size': 1.5 is no int32"] = {size = 1.5},
-      ["2147483648 is no int32"] = {size = 2 ^ 31},
+      ["4294967296 is no int32"] = {size = 2 ^ 32},
+      ["-2147483649 is no uint32"] = {flags = -2 ^ 31 - 1},
       ["nan is no sint64"] = {gold = 0 / 0},
       ["-1 is no fixed64"] = {id = -1},
       ["'#18446744073709551616' is no"] = {id = "#18446744073709551616"},

@@ -85,16 +85,27 @@ class FieldFiller {
     FillFields(L, lua_gettop(L), *child, mDepth + 1);
   }
 
+  // A 32-bit field keeps the bits of either reading, since `bit` gives signed words and a mask is written
+  // 0xFFFFFFFF, as the binder's 32-bit parameters do.
   template <class T>
   T Integer() {
     if (lua_type(L, -1) == LUA_TSTRING) return ParseInteger<T>(ToText(L, -1));
     const double number = Number();
     using Limits = std::numeric_limits<T>;
-    if (number != std::trunc(number) || number < static_cast<double>(Limits::min()) ||
-        number >= std::ldexp(1.0, Limits::digits)) {
-      Refuse(fmt::format("{} is no {}", number, mField.type_name()));
+    if constexpr (sizeof(T) == 4) {
+      constexpr IntegerRange kBothReadings = kRangeOf<T>;
+      if (number != std::trunc(number) || !(number >= static_cast<double>(kBothReadings.min)) ||
+          number > static_cast<double>(kBothReadings.max)) {
+        Refuse(fmt::format("{} is no {}", number, mField.type_name()));
+      }
+      return static_cast<T>(static_cast<int64_t>(number));
+    } else {
+      if (number != std::trunc(number) || number < static_cast<double>(Limits::min()) ||
+          number >= std::ldexp(1.0, Limits::digits)) {
+        Refuse(fmt::format("{} is no {}", number, mField.type_name()));
+      }
+      return static_cast<T>(number);
     }
-    return static_cast<T>(number);
   }
 
   template <class T>
