@@ -55,7 +55,8 @@ TEST_F(Objects, SearchesGoBreadthFirst) {
         "B true"}});
   EXPECT_THAT(
       TakeErrors(),
-      ElementsAre("ZeltoExtension_Transform.GetChildren Has Same Name, Handling: C, Found:C Replace By B/C"));
+      ElementsAre(FromScript(
+          "ZeltoExtension_Transform.GetChildren Has Same Name, Handling: C, Found:C Replace By B/C")));
   ExpectErrors({{"c.name = 'B' Z.GetChildren(a.transform, {}, false)", "'B' is already present"}});
 }
 

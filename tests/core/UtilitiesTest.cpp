@@ -29,7 +29,7 @@ TEST_F(Utilities, EachLogCallIsOneLine) {
       "local t = U.LogTimeBegin() U.LogTimeEnd(t - 0.5, 'msg', 'title')");
   EXPECT_THAT(TakeLines(LogType::Log), ElementsAre("aTrue1.5Data", "[ 1\n2\n ]", "a2False"));
   EXPECT_THAT(TakeLines(LogType::Warning), ElementsAre("123456789", "msg | title | 0.5"));
-  EXPECT_THAT(TakeErrors(), ElementsAre("[_XX_E] x"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(FromScript("[_XX_E] x")));
   ExpectErrors({{"XLog.LogError(1, 2, 3, 4, 5, 6, 7, 8)", "1 to 7"}, {"XLog.Log()", "1 to 7"}});
 }
 

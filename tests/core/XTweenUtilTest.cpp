@@ -45,7 +45,7 @@ TEST_F(TweenUtil, BadCurveDataLeavesNothingPlaying) {
                 {"T.Nest(seq, 0.04, note, {print})", "table of numbers"},
                 {"T.Curve(seq, Engine.Ease.InQuad, note)", "Curve"},
                 {"T.Curve(seq, Engine.Curve.New(), note)", "no keys"}});
-  EXPECT_THAT(TakeErrors(), ElementsAre("not support lua table type = function"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(FromScript("not support lua table type = function")));
   EXPECT_EQ(Play(), "");
 }
 

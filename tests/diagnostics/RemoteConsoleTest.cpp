@@ -112,6 +112,11 @@ TEST_F(RemoteConsole, ReadsBackTheLastLinesOfTheLogAsJson) {
   ASSERT_EQ(first->status, 200);
   EXPECT_EQ(first->get_header_value("Content-Type"), "application/json");
   EXPECT_THAT(first->body, HasSubstr(R"("type":"Log","text":"<b>\"quoted\"</b>")"));
+  Eval("XFrameWork.XLog.LogError('inventory full')");
+  EXPECT_THAT(
+      Get("/api/log?after=0")->body,
+      HasSubstr(R"("type":"Error","text":"inventory full\nstack traceback:\n\t[C]: in function 'LogError')"));
+  TakeErrors();
 
   for (int i = 0; i < 1005; ++i) Log::Warning(Concat("line ", i));
   const std::string all = Get("/api/log?after=0")->body;

@@ -343,7 +343,7 @@ TEST_F(WebThread, FilesLoadAtOnceOrAsARoutine) {
             "/a b%21|0|fine|<fine>");
   EXPECT_EQ(server.Requests().at(0).target, "/a%20b%21");
   EXPECT_EQ(Outcome("Base.WWWLoadFile(site .. '/broken', note)"), "/broken|-1|HTTP status 500|nil");
-  EXPECT_THAT(TakeErrors(), ElementsAre("HTTP status 500"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(FromScript("HTTP status 500")));
 }
 
 TEST_F(WebThread, FragmentsAreJoinedAndCacheFilesStayInTheirFolder) {

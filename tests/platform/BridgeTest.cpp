@@ -70,8 +70,9 @@ TEST_F(BridgeTest, WithoutTheNativeSideEverythingIsNeutral) {
   EXPECT_EQ(
       Eval("B.CallSdkStatic('m', 'a') return B.CallIntSdkStatic('m', ''), B.CallBoolSdkStatic(nil, 'a')"),
       "-1 false");
-  EXPECT_THAT(TakeErrors(), ElementsAre("JAndroidBridgeRef NUll!!!!", "error CallSdkStatic | m | ",
-                                        "error CallSdkStatic |  | a"));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(FromScript("JAndroidBridgeRef NUll!!!!"), FromScript("error CallSdkStatic | m | "),
+                          FromScript("error CallSdkStatic |  | a")));
   Eval("B.MessageBox('Text', 'Title', false, true) B.MessageBox('Quiet', 'Title', false, false)");
   EXPECT_THAT(TakeLines(LogType::Warning), ElementsAre("TextTitle"));
 

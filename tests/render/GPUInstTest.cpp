@@ -215,9 +215,9 @@ TEST_F(GPUInst, RequestsShareOneLoadAndEachIsAnsweredOnce) {
   EXPECT_EQ(Eval("heard = '' B.RegRender(-1, Hear) B.RegRender(1, Hear) Answer() return heard"),
             "false4294967295;false1;");
   EXPECT_THAT(TakeErrors(),
-              ElementsAre("unvaliable renderId [4294967295]", "LoadConfig load faild",
-                          "The configuration of render 1 is missing: App.ResUtil.Async_LoadAsset "
-                          "found no asset Rocks at Data/GPUInst/Rocks.asset"));
+              ElementsAre(FromScript("unvaliable renderId [4294967295]"), FromScript("LoadConfig load faild"),
+                          FromScript("The configuration of render 1 is missing: App.ResUtil.Async_LoadAsset "
+                                     "found no asset Rocks at Data/GPUInst/Rocks.asset")));
   for (int attempt = 0; attempt < 2; ++attempt)
     EXPECT_THAT(ErrorOf("B.RegRender(2, Hear)"), HasSubstr("render [2] config not found"));
   EXPECT_EQ(Eval("heard = '' assets.Rocks = assets.Atlas B.RegRender(1, Hear) Answer() return heard"),
@@ -238,10 +238,10 @@ TEST_F(GPUInst, AWorldWithoutAnAtlasHasItsPropertiesFromIndexTwo) {
   Offer("Trees",
         R"({"$type": "XGPUInstConfig", "propArray": [{"pname": "_Odd", "type": 9}, {"pname": "_Age"}]})");
   GPUInstGroup& group = BuildTrees();
-  EXPECT_THAT(
-      TakeErrors(),
-      ElementsAre("[Trees] unsupport GPUInstPropType [9]", "[Trees] name:[_uv01] not exists in propmap",
-                  "[Trees] name:[_uv23] not exists in propmap", "[Trees] name:[sp] not exists in propmap"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(FromScript("[Trees] unsupport GPUInstPropType [9]"),
+                                        FromScript("[Trees] name:[_uv01] not exists in propmap"),
+                                        FromScript("[Trees] name:[_uv23] not exists in propmap"),
+                                        FromScript("[Trees] name:[sp] not exists in propmap")));
   EXPECT_EQ(group.PropToIndex("_Age"), 2);
   Eval("eid = B.Create(0) B.SetFloat(0, 2, eid, 7)");
   EXPECT_EQ(group.GetWorld(1)->GetContainer<float>(2)->Get(0), 7);
@@ -255,9 +255,10 @@ TEST_F(GPUInst, TheBridgeReportsWhatIsMissing) {
   BuildTrees();
   EXPECT_THAT(ErrorOf("B.Create(1)"), HasSubstr("renderId [1] not init"));
   Eval("B.SetFloat(0, 6, 9, 1) Put('blue', 0, 0) B.Create(0) B.Create(0) B.SetFloat(0, 6, 9, 1)");
-  EXPECT_THAT(TakeErrors(),
-              ElementsAre("GPUInst Error: not found render [1]", "[Trees] eid[9] not exists in indexmap",
-                          "[Trees] sprite:[blue] not found", "GPUInst Error: not found entity [9]"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(FromScript("GPUInst Error: not found render [1]"),
+                                        FromScript("[Trees] eid[9] not exists in indexmap"),
+                                        FromScript("[Trees] sprite:[blue] not found"),
+                                        FromScript("GPUInst Error: not found entity [9]")));
   for (const int propIndex : {-1, 1, 7})
     EXPECT_THAT(ErrorOf(Concat("B.SetPos(0, ", propIndex, ", 1, 0, 0, 0)")), HasSubstr("no container"));
 
@@ -291,10 +292,11 @@ TEST_F(GPUInst, LivesByItsReferencesAndIgnoresAnswersForAnEarlierManager) {
   Eval("assets.GPUInstSetting = nil");
   XGPUInstManager::Init([&] { ready += "d"; });
   EXPECT_EQ(ready, "abac");
-  EXPECT_THAT(TakeErrors(),
-              ElementsAre("GPUInstSetting load faild",
-                          "The GPU-instancing setting is missing: App.ResUtil.Async_LoadAsset found no "
-                          "asset GPUInstSetting at Data/GPUInst/GPUInstSetting.asset"));
+  EXPECT_THAT(
+      TakeErrors(),
+      ElementsAre(FromScript("GPUInstSetting load faild"),
+                  FromScript("The GPU-instancing setting is missing: App.ResUtil.Async_LoadAsset found "
+                             "no asset GPUInstSetting at Data/GPUInst/GPUInstSetting.asset")));
 }
 
 TEST_F(GPUInst, ARequestThatARebootCutOffIsLoadedAgain) {

@@ -78,7 +78,7 @@ TEST_F(PostEffects, BadValuesAndKeysAreReported) {
   EXPECT_THAT(ErrorOf("group:AddValue('_Tint', 2, 1)"), HasSubstr("already"));
   EXPECT_THAT(ErrorOf("Post.Get(object):ShowEffectSimple('Gray', group)"), HasSubstr("must be a colour"));
   Eval("Post.Get(object):ShowEffectSimple('Nope', group, 0, 0, error)");
-  EXPECT_THAT(TakeErrors(), testing::Contains("shader lost | Hidden/Custom/PostProcess/Nope"));
+  EXPECT_THAT(TakeErrors(), testing::Contains(FromScript("shader lost | Hidden/Custom/PostProcess/Nope")));
   EXPECT_THROW(PostProcess::GetBlurTexture(PostCameraType::Scene, {.blurZoom = 65}), RangeError);
   EXPECT_EQ(Eval("local t = XFrameWork.PostUtility.NewTempRT('') return t.name, t.width"), "undefined 1080");
 }

@@ -187,7 +187,7 @@ TEST_F(Finds, AGroupClearReachesBundlesBehindAnUnloadedDependency) {
       "for i = 1, 400 do Finder.Sync_FindSceneRes('n' .. i, '', 'many') end "
       "Manager.DoClearBundlesGroup(Mode.ForceClear, nil, true)");
   EXPECT_EQ(Manager().GetAllResBundleCount(), 65);
-  EXPECT_THAT(TakeErrors(), ElementsAre("many | group cleartimes=335"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(FromScript("many | group cleartimes=335")));
 }
 
 TEST_F(Finds, CopiesAndCollectionsArePaced) {
@@ -244,8 +244,8 @@ TEST_F(Finds, TheDevelopmentModesReadPlainBundlesOrNone) {
   ASSERT_TRUE(Boot());
   EXPECT_EQ(Eval("return Finder.Sync_FindTextAsset('Notes', 'One').text, Finder.Sync_FindSceneRes('Lost')"),
             "one nil");
-  EXPECT_THAT(TakeErrors(),
-              ElementsAre("bundle lost in bundlesRoot | " + XAppVariant::LocalBundlesRoot() + "lost.jet"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(FromScript("bundle lost in bundlesRoot | " +
+                                                   XAppVariant::LocalBundlesRoot() + "lost.jet")));
 
   XAppVariant::SetResMode(XResMode::Editor);
   EXPECT_EQ(Eval("Finder.Async_FindTextAsset('Notes', 'One', heard) return "

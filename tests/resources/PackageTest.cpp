@@ -204,8 +204,8 @@ TEST_F(Packages, ScriptBundlesAreKeptListedAndReloaded) {
   lua->SetKeepBundle(true);
   Eval("Util.ReloadBundle('lua.jet', heard) pcall(require, 'No.Such')");
   EXPECT_EQ(Heard(), "-1 lua.jet");
-  EXPECT_THAT(TakeErrors(),
-              testing::IsSupersetOf({"bundle reload error lua.jet", "bundle load error lua_no.jet"}));
+  EXPECT_THAT(TakeErrors(), testing::IsSupersetOf({FromScript("bundle reload error lua.jet"),
+                                                   FromScript("bundle load error lua_no.jet")}));
 }
 
 TEST_F(Packages, RequestedBundlesAreListedInUtf16) {

@@ -83,7 +83,7 @@ TEST_F(AnimationParts, SheetShowsItsCellsOneAFrameAtMost) {
     return late:PlayAnimation("fall"))"),
             "true");
   EXPECT_EQ(FrameData(*SceneObject::Find("Late")->GetComponent<XSheetAnimator>()), Vector4(4, 2, 1, 1));
-  EXPECT_THAT(TakeErrors(), testing::ElementsAre("没有定义任何动画动作！"));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(FromScript("没有定义任何动画动作！")));
 }
 
 class Skeletons : public AnimationParts {

@@ -10,6 +10,7 @@
 #include "engine/host/InputFeed.h"
 #include "engine/script/Class.h"
 #include "shell/lua/XLuaManager.h"
+#include "support/EngineTest.h"
 #include "support/ScriptedKeyboard.h"
 
 // Defined under a sanitizer, whose allocator replaces the C library's.
@@ -112,7 +113,7 @@ std::vector<std::string> TakeLinesIf(const std::function<bool(LogType)>& wants) 
   const std::lock_guard lock(gLinesMutex);
   std::vector<std::string> messages;
   for (const LogEntry& line : gLines) {
-    if (wants(line.type)) messages.push_back(line.message);
+    if (wants(line.type)) messages.push_back(Testing::TakenText(line));
   }
   std::erase_if(gLines, [&](const LogEntry& line) { return wants(line.type); });
   return messages;
@@ -172,7 +173,7 @@ void TestTable::Install() {
   gKeyboard = ScriptedKeyboard::Install();
   gListener.emplace([](const LogEntry& entry) {
     const std::lock_guard lock(gLinesMutex);
-    gLines.push_back({entry.type, entry.message});
+    gLines.push_back(entry);
   });
   XFrameWork::XLuaManager::beforeMain.Add([](LuaState& state) {
     ++gBootCount;

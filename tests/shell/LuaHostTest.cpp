@@ -108,6 +108,25 @@ TEST_F(LuaHost, StackReportsListTheScriptLevels) {
                     HasSubstr(": in function [EngineTest, Eval]\n")));
 }
 
+TEST_F(LuaHost, AnErrorLineOfABeatCarriesTheScriptsTracebackWhereverItGoes) {
+  StartLuaHost(
+      "function Report(what)\n XFrameWork.XLog.LogError(what)\nend\nfunction UpdateBeat() Report('inventory "
+      "full') end");
+  std::vector<LogEntry> heard;
+  const Log::Listener listener([&](const LogEntry& line) { heard.push_back(line); });
+  testing::internal::CaptureStderr();
+  RunFrames();
+  const std::string console = testing::internal::GetCapturedStderr();
+
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].message, "inventory full");
+  EXPECT_THAT(heard[0].stack,
+              StartsWith("stack traceback:\n\t[C]: in function 'LogError'\n\tmain.lua:2: in function "
+                         "'Report'\n\tmain.lua:4: in function <main.lua:4>"));
+  EXPECT_THAT(console, HasSubstr("[Error] inventory full\n" + heard[0].stack + '\n'));
+  EXPECT_THAT(TakeErrors(), ElementsAre("inventory full\n" + heard[0].stack));
+}
+
 TEST_F(LuaHost, AOneShotTableFiresOnceAndOnlyForGoodArguments) {
   StartLuaHost();
   std::vector<std::string> heard;
@@ -140,8 +159,8 @@ TEST_F(LuaHost, AWindowTableHearsOfItsObjectsLife) {
   EXPECT_EQ(TakeCalls(), "ZeltoAwake:");
   Spawn<XLuaBehaviour>();
   RunFrames();
-  EXPECT_THAT(TakeErrors(), ElementsAre("BindLua_LWnd | luaTable == null", "func == null ZeltoStart",
-                                        "mLuaWndTable == null"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(FromScript("BindLua_LWnd | luaTable == null"),
+                                        "func == null ZeltoStart", "mLuaWndTable == null"));
   DestroyNow(SceneObject::Find("Window"));
   EXPECT_THAT(TakeCalls(), EndsWith("ZeltoDestroy:"));
 }

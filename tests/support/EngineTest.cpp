@@ -12,6 +12,10 @@ namespace Testing {
 
 using namespace Engine;
 
+std::string TakenText(const LogEntry& line) {
+  return line.stack.find("stack traceback:") != line.stack.npos ? line.Text() : line.message;
+}
+
 EngineTest::EngineTest()
     : mListener([this](const LogEntry& entry) {
         const std::lock_guard lock(mLinesMutex);
@@ -91,7 +95,7 @@ std::vector<std::string> EngineTest::Take(const std::function<bool(LogType)>& wa
   const std::lock_guard lock(mLinesMutex);
   std::vector<std::string> messages;
   for (const LogEntry& line : mLines) {
-    if (wants(line.type)) messages.push_back(line.message);
+    if (wants(line.type)) messages.push_back(TakenText(line));
   }
   std::erase_if(mLines, [&](const LogEntry& line) { return wants(line.type); });
   return messages;
@@ -103,6 +107,11 @@ std::vector<std::string> EngineTest::TakeErrors() {
 
 std::vector<std::string> EngineTest::TakeLines(LogType wanted) {
   return Take([wanted](LogType type) { return type == wanted; });
+}
+
+testing::Matcher<const std::string&> EngineTest::FromScript(const std::string& message) {
+  return testing::AllOf(testing::StartsWith(message.ends_with('\n') ? message : message + '\n'),
+                        testing::HasSubstr("stack traceback:\n\t"));
 }
 
 }  // namespace Testing

@@ -9,6 +9,10 @@
 
 namespace Testing {
 
+// A line as tests take it: the message, and below it the stack where the line was written while a script ran,
+// so that it shows the script's traceback.
+std::string TakenText(const Engine::LogEntry& line);
+
 // The fixture for tests that need frames, a scene or scripts. Frames last kStep, and the platform's folders
 // lie in a scratch folder. An error or exception line that the test does not take fails it.
 class EngineTest : public testing::Test {
@@ -44,6 +48,9 @@ class EngineTest : public testing::Test {
   // The messages logged so far, which are then forgotten: errors and exceptions, or those of one type.
   std::vector<std::string> TakeErrors();
   std::vector<std::string> TakeLines(Engine::LogType type);
+  // A taken line that was written while a script ran: the message, then a stack that ends in the script's
+  // traceback.
+  static testing::Matcher<const std::string&> FromScript(const std::string& message);
 
   ScratchFolder scratch;
 

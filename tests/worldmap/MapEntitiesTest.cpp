@@ -79,9 +79,9 @@ TEST_F(MapEntities, AResourceStaysLoadedUntilItsLastUserHandsItBack) {
   // The first user's load fails, which leaves it no reference to hand back.
   Add(1, Town);
   std::exchange(loader.pending, {}).at(0).answer(nullptr);
-  EXPECT_THAT(TakeErrors(),
-              ElementsAre("The map's res[12], Art/Town.prefab, was not found: "
-                          "App.ResUtil.Async_LoadAnyPrefab(\"Art\", \"Town\") answered no asset"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(FromScript(
+                                "The map's res[12], Art/Town.prefab, was not found: "
+                                "App.ResUtil.Async_LoadAnyPrefab(\"Art\", \"Town\") answered no asset")));
   Add(2, Town);
   Add(3, Town);
   Settle();
@@ -107,11 +107,12 @@ TEST_F(MapEntities, ATextureOrSpriteThatIsNotFoundIsToldOnceWithWhereItWasAskedF
     Remove(1);
     Remove(2);
   }
-  EXPECT_THAT(TakeErrors(),
-              ElementsAre("The map's res[6], Art/Rock.png, was not found: "
-                          "App.ResUtil.Async_FindTexture(\"Art\", \"Rock.png\") answered no asset",
-                          "The map's res[8], Art/Road.png, was not found: "
-                          "App.ResUtil.Async_LoadUISprite(\"Road\") answered no asset"));
+  EXPECT_THAT(
+      TakeErrors(),
+      ElementsAre(FromScript("The map's res[6], Art/Rock.png, was not found: "
+                             "App.ResUtil.Async_FindTexture(\"Art\", \"Rock.png\") answered no asset"),
+                  FromScript("The map's res[8], Art/Road.png, was not found: "
+                             "App.ResUtil.Async_LoadUISprite(\"Road\") answered no asset")));
 }
 
 TEST_F(MapEntities, ALoadThatIsParkedTakesRequestsAndHandBacksAsARunningOneDoes) {
@@ -267,7 +268,7 @@ TEST_F(MapEntities, TheGridIsBuiltEvenWhenItIsHiddenAtOnce) {
   loader.assets["WorldGridMaterial"] = nullptr;
   Bridge::SLGShowGrid(true);
   Settle();
-  EXPECT_THAT(TakeErrors(), ElementsAre("GridMesh load mat faild"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(FromScript("GridMesh load mat faild")));
   EXPECT_FALSE(SceneObject::Find("GridEntity") || SceneObject::Find("GridEntityBuild"));
 }
 

@@ -108,7 +108,8 @@ TEST_F(MapGround, AMapLoadsWithoutTheFilesThatAreFaulty) {
   loader.AddText(kBlockPath, Engine::AsText(XBitmapBuffer(XBitmapType::Int16, 8, 8, 1, 0, 0, 0).Bytes));
   loader.AddText("Data/Map/M/Border/BorderData.bytes", "{");
   Load();
-  EXPECT_THAT(TakeErrors(), ElementsAre("bitmap shorter than its header!", "bitmap writer undefine:Int16"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(FromScript("bitmap shorter than its header!"),
+                                        FromScript("bitmap writer undefine:Int16")));
   EXPECT_EQ(loads, 1);
   Bridge::SetDynamicBlock(kSquare);
   EXPECT_EQ(Row(0), "........");

@@ -363,8 +363,9 @@ TEST_F(MapTest, AFaultyChunkStaysEmptyAndTheRestLoads) {
   loader.AddText("Chunks/5_0.bytes", Engine::ToJson(XSuperMapChunkData{{1}, {Place(3, Oak, {20, 20})}}));
   loader.AddText("Chunks/6_0.bytes", "\xEF\xBB\xBF{}");
   Load();
-  EXPECT_THAT(TakeErrors(), ElementsAre("chunkError:Chunks/2_0.bytes", "chunkError:Chunks/3_0.bytes",
-                                        "chunkError:Chunks/4_0.bytes", "resId[99] data error",
+  EXPECT_THAT(TakeErrors(), ElementsAre(FromScript("chunkError:Chunks/2_0.bytes"),
+                                        FromScript("chunkError:Chunks/3_0.bytes"),
+                                        FromScript("chunkError:Chunks/4_0.bytes"), "resId[99] data error",
                                         "MapEntity resId:[99] not found!"));
   EXPECT_EQ(Decorations().EntityCount(), 0);
   EXPECT_EQ(loads, 1);

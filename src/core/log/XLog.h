@@ -38,6 +38,9 @@ class XLog {
   static bool IsLogOpen() { return true; }
 
  private:
+  // What the scripts call. Its frames count among the log's own, which an error line does not name.
+  struct ForScripts;
+
   template <class... Values>
   static std::string Line(const Values&... values) {
     return XString::StringConcat(values...);

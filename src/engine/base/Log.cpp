@@ -32,9 +32,8 @@ std::atomic<bool> gEcho = true;
 
 void Echo(const LogEntry& entry) {
   const bool isPlain = entry.type == LogType::Log;
-  std::string line = isPlain ? entry.message : Concat('[', entry.type, "] ", entry.message);
+  std::string line = isPlain ? entry.message : Concat('[', entry.type, "] ", entry.Text());
   if (!line.ends_with('\n')) line += '\n';
-  if (entry.type == LogType::Exception && !entry.stack.empty()) line += entry.stack + '\n';
   FILE* stream = isPlain ? stdout : stderr;
   std::fwrite(line.data(), 1, line.size(), stream);
   std::fflush(stream);
@@ -74,6 +73,11 @@ std::string WhereText(std::span<void* const> frames) {
 }
 
 }  // namespace
+
+std::string LogEntry::Text() const {
+  if (stack.empty()) return message;
+  return message + (message.ends_with('\n') ? "" : "\n") + stack;
+}
 
 void Log::Write(LogType type, std::string message) {
   std::string stack;

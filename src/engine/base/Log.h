@@ -12,8 +12,12 @@ enum class LogType { Error, Assert, Warning, Log, Exception };
 struct LogEntry {
   LogType type;
   std::string message;
-  // Filled for errors, assertions and exceptions.
+  // Filled for errors, assertions and exceptions: where the line was written, which while a script runs is
+  // the script's traceback.
   std::string stack;
+
+  // The message with the stack on the lines below it, as the console and the inspector show the line.
+  std::string Text() const;
 };
 
 // The log stream. Any thread may write to it.

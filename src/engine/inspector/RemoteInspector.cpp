@@ -37,7 +37,7 @@ class LogBuffer {
 
   void Add(const LogEntry& entry) {
     const std::lock_guard lock(mMutex);
-    mLines.push_back({++mLast, entry.type, ToValidUtf8(entry.message)});
+    mLines.push_back({++mLast, entry.type, ToValidUtf8(entry.Text())});
     if (mLines.size() > mCapacity) mLines.pop_front();
   }
 

@@ -201,17 +201,20 @@ int64_t ReadEnum(JsonValue json, const std::type_info& type, IntegerRange range)
   json.Refuse("a number" + names);
 }
 
-void ReadShape(void* value, const Shape& shape, JsonValue json) {
+void ReadShape(void* value, const Shape& shape, JsonValue json, const JsonContext& context) {
   const size_t count = shape.fields.size();
   if (dom::object object; !JsonAccess::Unwrap(json).get(object)) {
     size_t next = 0;
     for (auto [name, number] : object) {
-      for (size_t tried = 0; tried < count; ++tried) {
+      size_t tried = 0;
+      for (; tried < count; ++tried) {
         if (next >= count) next = 0;
         if (name != shape.fields[next++]) continue;
         shape.Set(value, next - 1, JsonAccess::Wrap(number).AsNumber());
         break;
       }
+      if (tried == count && context.refusesUnknownMembers)
+        throw JsonError(Concat(shape.name, " has no such field"), std::string(name));
     }
   } else if (!json.IsNull()) {
     const bool isArray = json.GetKind() == JsonValue::Kind::Array;

@@ -18,7 +18,8 @@ class JsonContext {
   // The object that a non-null value of a Handle field refers to. `accepts` tests a candidate's class.
   virtual Handle<Object> Resolve(JsonValue reference, const ClassInfo& wanted, bool (*accepts)(Object&));
 
-  // For files written by hand, where an unknown member is a typing mistake.
+  // For files written by hand, where an unknown member, of a record or of a vector, colour or rectangle
+  // written as an object, is a typing mistake.
   bool refusesUnknownMembers = false;
 };
 
@@ -38,7 +39,7 @@ namespace JsonDetail {
 
 int64_t ReadInteger(JsonValue json, IntegerRange range);
 int64_t ReadEnum(JsonValue json, const std::type_info& type, IntegerRange range);
-void ReadShape(void* value, const Shape& shape, JsonValue json);
+void ReadShape(void* value, const Shape& shape, JsonValue json, const JsonContext& context);
 void WriteShape(const void* value, const Shape& shape, JsonWriter& out);
 size_t CountElements(JsonValue json);
 // `first` is an array of as many elements as CountElements gave, `stride` bytes apart.
@@ -95,7 +96,7 @@ void ReadJson(T& value, JsonValue json, JsonContext& context) {
   } else if constexpr (std::is_same_v<T, std::string>) {
     value = json.IsNull() ? "" : json.AsString();
   } else if constexpr (Shaped<T>) {
-    ReadShape(&value, kShapeOf<T>, json);
+    ReadShape(&value, kShapeOf<T>, json, context);
   } else if constexpr (std::is_same_v<T, std::vector<bool>>) {
     value.clear();
     for (JsonValue element : json.Elements()) value.push_back(element.AsBool());

@@ -47,12 +47,16 @@ struct Tree : Component {
     c.Field<&Tree::bark>("bark");
     c.Field<&Tree::mask>("mask");
     c.Field<&Tree::onFall>("onFall", Scripted);
+    c.Field<&Tree::leaves>("leaves");
+    c.Field<&Tree::shade>("shade");
   }
   Branch trunk;
   std::vector<Handle<Tree>> neighbours;
   Handle<Bark> bark;
   LayerMask mask = 0;
   Callback<void()> onFall;
+  Color leaves;
+  Rect shade;
   float lengthAtCreation = 0;
 };
 ENGINE_CLASS(Tree);
@@ -62,7 +66,7 @@ using Templates = Testing::EngineTest;
 TEST(JsonMapping, ReadsLenientlyAndWritesInFieldOrder) {
   const auto twig = FromJson<Twig>(
       "\xEF\xBB\xBF"
-      R"({"tip": {"y": 0.1}, "Length": 9, "wood": 1, "label": "a\"\n", "twigs": [null, {"length": 2}]})");
+      R"({"tip": {"y": 0.1, "Y": 5}, "Length": 9, "wood": 1, "label": "a\"\n", "twigs": [null, {"length": 2}]})");
   EXPECT_EQ(
       ToJson(twig),
       R"({"length":1,"wood":1,"twigs":[null,{"length":2,"wood":0,"twigs":[]}],"label":"a\"\n","tip":{"x":0,"y":0.1}})");
@@ -84,6 +88,7 @@ TEST_F(Templates, CopiesAreDeepAndRedirectInnerReferences) {
       Template::Parse(R"({
     "name": "Grove", "layer": 3,
     "components": [{"$type": "Tree", "neighbours": ["Hill/Old", "."], "bark": {"asset": "bark"}, "mask": 4294967295,
+                    "shade": {"width": 3, "x": 1, "height": 4, "y": 2},
                     "trunk": {"length": 5, "twigs": [{"$type": "Twig", "wood": "Ash", "tip": [1, 2]}]}}],
     "children": [{"name": "Hill", "active": false, "transform": {"localPosition": [0, 2, 0]},
                   "children": [{"name": "Old", "components": [{"$type": "Tree", "enabled": false}]}]}]})",
@@ -102,6 +107,7 @@ TEST_F(Templates, CopiesAreDeepAndRedirectInnerReferences) {
   EXPECT_EQ(trees[0]->lengthAtCreation, 5);
   EXPECT_EQ(trees[0]->bark, bark);
   EXPECT_EQ(trees[0]->mask, -1);
+  EXPECT_EQ(trees[0]->shade.Max(), Vector2(4, 6));
   EXPECT_FALSE(trees[0]->onFall);
   EXPECT_FALSE(trees[1]->IsEnabled());
   EXPECT_EQ(trees[1]->GetTransform()->Position(), Vector3(0, 2, 0));
@@ -119,12 +125,21 @@ TEST_F(Templates, FaultsNameFileObjectAndField) {
       {R"({"$type": "Tree", "neighbours": ["."]})", "expected a reference to a Tree"},
       {R"({"$type": "Tree", "bark": {"asset": "x"}})", "bark: there is no Bark at 'x'"},
       {R"({"$type": "Bark"})", "object 'A/B': expected a class of components"},
+      {R"({"$type": "Tree", "leaves": {"r": 1, "alpha": 0.5}})",
+       "Tree: leaves.alpha: Color has no such field"},
+      {R"({"$type": "Tree", "shade": {"x": 1, "y": 2, "w": 3, "h": 4}})", "shade.w: Rect has no such field"},
+      {R"({"$type": "Tree", "trunk": {"twigs": [{"$type": "Twig", "tip": {"x": 1, "Y": 2}}]}})",
+       "trunk.twigs[0].tip.Y: Vector2 has no such field"},
   };
   for (const auto& [component, message] : faults) {
     const std::string json =
         Concat(R"({"name": "A", "children": [{"name": "B", "components": [)", component, "]}]}");
     EXPECT_THAT([&] { Template::Parse(json, "bad.prefab"); }, ThrowsMessage<FormatError>(HasSubstr(message)));
   }
+  EXPECT_THAT(
+      [] { Template::Parse(R"({"transform": {"localPosition": {"x": 1, "y": 2, "zz": 3}}})", "bad.prefab"); },
+      ThrowsMessage<FormatError>(
+          HasSubstr("bad.prefab: object 'Object', Transform: localPosition.zz: Vector3 has no such field")));
 }
 
 // The panel is 200 by 100 with its pivot at the bottom left, and the children hang from its top right corner.

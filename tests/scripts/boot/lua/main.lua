@@ -42,6 +42,13 @@ Test.Case("the system's events reach the game table, and its errors go no furthe
   Test.Contains(Test.TakeErrors()[1], "nothing to give up")
 end)
 
+local function complain(what) XFrameWork.XLog.LogError(what) end
+
+Test.Case("an error line that the game writes carries its traceback", function()
+  complain("inventory full")
+  Test.Contains(Test.TakeErrors()[1], "inventory full\nstack traceback:\n\t[C]: in function 'LogError'\n\tmain.lua:45:")
+end)
+
 Test.Case("the development flag decides the development mode", function()
   Test.Equal(XFrameWork.XAppVariant.IsDevelopMode(), false)
   XMain.platformDev = true
