@@ -424,7 +424,7 @@ Engine.MaskableGraphic = {}
 ---@field SetTextureOffset fun(self: Engine.Material, texture: string|integer, offset: Engine.Vector2)
 ---@field SetInt fun(self: Engine.Material, id: string|integer, value: integer)
 ---@field SetFloat fun(self: Engine.Material, id: string|integer, value: number)
----@field SetColor fun(self: Engine.Material, target: string|integer, color: Engine.Color)
+---@field SetColor fun(self: Engine.Material, id: string|integer, value: Engine.Color)
 ---@field SetVector fun(self: Engine.Material, id: string|integer, value: Engine.Vector4)
 ---@field SetMatrix fun(self: Engine.Material, id: string|integer, value: Engine.Matrix4)
 ---@field SetTexture fun(self: Engine.Material, id: string|integer, value?: Engine.Texture?)
@@ -1565,8 +1565,8 @@ XFrameWork.SuperMap = {}
 XFrameWork.SuperMap.XSuperMapLuaBridge = {}
 
 ---@class XFrameWork.TextSelectionEvent
----@field Add fun(self: XFrameWork.TextSelectionEvent, v?: (fun(a: string, b: integer, c: integer))?)
----@field Remove fun(self: XFrameWork.TextSelectionEvent, key?: (fun(a: string, b: integer, c: integer))?): boolean
+---@field Add fun(self: XFrameWork.TextSelectionEvent, handler?: (fun(text: string, anchor: integer, focus: integer))?)
+---@field Remove fun(self: XFrameWork.TextSelectionEvent, handler?: (fun(text: string, anchor: integer, focus: integer))?): boolean
 ---@field Clear fun(self: XFrameWork.TextSelectionEvent)
 
 ---@class XFrameWork.TileMapCustomAxis : Engine.Component
@@ -2036,12 +2036,12 @@ XFrameWork.XDebugManager = {}
 ---@class XFrameWork.XDeviceFps : Engine.Component
 ---@field fpsAverageLast integer
 ---@field EnableFps fun(func?: (fun(fpsAverage: integer, sampleCnt: integer, useTime: integer))?, sampleCnt?: integer, interval?: number)
----@field StartFps fun(self: XFrameWork.XDeviceFps, func?: (fun(a: integer, b: integer, c: integer))?, sampleCnt?: integer, interval?: number)
+---@field StartFps fun(self: XFrameWork.XDeviceFps, func?: (fun(fpsAverage: integer, sampleCnt: integer, useTime: integer))?, sampleCnt?: integer, interval?: number)
 XFrameWork.XDeviceFps = {}
 
 ---@class XFrameWork.XDeviceShake : Engine.Component
 ---@field SetShakeShake fun(func?: (fun(opRet: integer))?, timeout?: number, factor?: number)
----@field DoShakeBegin fun(self: XFrameWork.XDeviceShake, func?: (fun(a: integer))?, timeout?: number, factor?: number)
+---@field DoShakeBegin fun(self: XFrameWork.XDeviceShake, func?: (fun(opRet: integer))?, timeout?: number, factor?: number)
 XFrameWork.XDeviceShake = {}
 
 ---@class XFrameWork.XFileUtil
@@ -2627,7 +2627,7 @@ XFrameWork.XResourceManager = {}
 ---@field ClearAllBundle fun(bUnloadAllObjects?: boolean, luaFunc?: function?)
 ---@field ExtractResource fun(luaFunc?: function?, extractEnd?: function?, extractAll?: boolean): boolean
 ---@field BreakExtractResource fun(isClearDir?: boolean)
----@field ExtractZipFile fun(zipPath: string, desPath: string, bOverwrite?: boolean, onExtractFile?: (fun(a: string))?, endCallback?: (fun(a: string, b: boolean))?)
+---@field ExtractZipFile fun(zipPath: string, desPath: string, bOverwrite?: boolean, onExtractFile?: (fun(name: string))?, endCallback?: (fun(zipPath: string, success: boolean))?)
 ---@field BreakExtractZipFile fun()
 ---@field IsExtractResource fun(): boolean
 ---@field SetExtractRes fun(bExtract?: boolean)
@@ -3717,11 +3717,11 @@ XFrameWork.XUIWndAnimationRoot = {}
 ---@field GetCryptRandomString fun(): string
 ---@field FormatBytesToString fun(byteSize: integer|string): string byteSize: 64-bit, or "#" and its digits
 ---@field FilterEmoji fun(text?: string?, filter?: string?): string?
----@field MakeKey32 fun(a: integer, b: integer): integer a: 0 to 65535, b: 0 to 65535
+---@field MakeKey32 fun(first: integer, next: integer): integer first: 0 to 65535, next: 0 to 65535
 ---@field GetKey32First fun(key: integer): integer
 ---@field GetKey32Next fun(key: integer): integer
 ---@field GetKey32 fun(key: integer): integer, integer
----@field MakeKey64 fun(a: integer, b: integer): integer|string
+---@field MakeKey64 fun(first: integer, next: integer): integer|string
 ---@field GetKey64First fun(key: integer|string): integer key: 64-bit, or "#" and its digits
 ---@field GetKey64Next fun(key: integer|string): integer key: 64-bit, or "#" and its digits
 ---@field GetKey64 fun(key: integer|string): integer, integer key: 64-bit, or "#" and its digits
@@ -3745,11 +3745,11 @@ XFrameWork.XUIWndAnimationRoot = {}
 ---@field UDrawRay fun(start: Engine.Vector3, dir: Engine.Vector3, color: Engine.Color, duration?: number)
 ---@field UDrawLine fun(values1: Engine.Vector3, values2: Engine.Vector3, values3: Engine.Color, values4?: number)
 ---@field UDrawRectByPosHoldY fun(vCenter: Engine.Vector3, rectRadius: number, color: Engine.Color, duration?: number)
----@field UDrawRect fun(a: Engine.Vector3, b: Engine.Vector3, c: Engine.Vector3, d: Engine.Vector3, color: Engine.Color, duration?: number)
+---@field UDrawRect fun(cornerA: Engine.Vector3, cornerB: Engine.Vector3, cornerC: Engine.Vector3, cornerD: Engine.Vector3, color: Engine.Color, duration?: number)
 ---@field UDrawGrid fun(gridRadius: number, leftTop: Engine.Vector3, leftBottom: Engine.Vector3, rightTop: Engine.Vector3, rightBottom: Engine.Vector3, color: Engine.Color, duration?: number)
 ---@field GizmosDrawWireSphere fun(center: Engine.Vector3, radius: number, color: Engine.Color, offsetY?: number)
 ---@field GizmosDrawWireCube fun(center: Engine.Vector3, size: Engine.Vector3, color: Engine.Color, offsetY?: number)
----@field GizmosDrawRect fun(a: Engine.Vector3, b: Engine.Vector3, c: Engine.Vector3, d: Engine.Vector3, color: Engine.Color, offsetY?: number)
+---@field GizmosDrawRect fun(cornerA: Engine.Vector3, cornerB: Engine.Vector3, cornerC: Engine.Vector3, cornerD: Engine.Vector3, color: Engine.Color, offsetY?: number)
 ---@field GizmosDrawLabel fun(...: any)
 ---@field GizmosDrawGrid fun(...: any)
 ---@field HierarchySelect fun(...: any)
@@ -3946,33 +3946,33 @@ XUIInputFieldBase.InputValidator = {}
 
 ---@class XUIInputFieldBase.OnChangeEvent
 ---@field New fun(): XUIInputFieldBase.OnChangeEvent?
----@field Add fun(self: XUIInputFieldBase.OnChangeEvent, v?: (fun(a: string))?)
----@field Remove fun(self: XUIInputFieldBase.OnChangeEvent, key?: (fun(a: string))?): boolean
+---@field Add fun(self: XUIInputFieldBase.OnChangeEvent, handler?: (fun(text: string))?)
+---@field Remove fun(self: XUIInputFieldBase.OnChangeEvent, handler?: (fun(text: string))?): boolean
 ---@field Clear fun(self: XUIInputFieldBase.OnChangeEvent)
 XUIInputFieldBase.OnChangeEvent = {}
 
 ---@class XUIInputFieldBase.OnValidateInput
----@field New fun(function_?: (fun(text: string, index: integer, character: integer): integer)?): (fun(a: string, b: integer, c: integer): integer)?
+---@field New fun(function_?: (fun(text: string, index: integer, character: integer): integer)?): (fun(text: string, index: integer, character: integer): integer)?
 XUIInputFieldBase.OnValidateInput = {}
 
 ---@class XUIInputFieldBase.SelectionEvent
 ---@field New fun(): XUIInputFieldBase.SelectionEvent?
----@field Add fun(self: XUIInputFieldBase.SelectionEvent, v?: (fun(a: string))?)
----@field Remove fun(self: XUIInputFieldBase.SelectionEvent, key?: (fun(a: string))?): boolean
+---@field Add fun(self: XUIInputFieldBase.SelectionEvent, handler?: (fun(text: string))?)
+---@field Remove fun(self: XUIInputFieldBase.SelectionEvent, handler?: (fun(text: string))?): boolean
 ---@field Clear fun(self: XUIInputFieldBase.SelectionEvent)
 XUIInputFieldBase.SelectionEvent = {}
 
 ---@class XUIInputFieldBase.SubmitEvent
 ---@field New fun(): XUIInputFieldBase.SubmitEvent?
----@field Add fun(self: XUIInputFieldBase.SubmitEvent, v?: (fun(a: string))?)
----@field Remove fun(self: XUIInputFieldBase.SubmitEvent, key?: (fun(a: string))?): boolean
+---@field Add fun(self: XUIInputFieldBase.SubmitEvent, handler?: (fun(text: string))?)
+---@field Remove fun(self: XUIInputFieldBase.SubmitEvent, handler?: (fun(text: string))?): boolean
 ---@field Clear fun(self: XUIInputFieldBase.SubmitEvent)
 XUIInputFieldBase.SubmitEvent = {}
 
 ---@class XUIInputFieldBase.TouchScreenKeyboardEvent
 ---@field New fun(): XUIInputFieldBase.TouchScreenKeyboardEvent?
----@field Add fun(self: XUIInputFieldBase.TouchScreenKeyboardEvent, v?: (fun(softKeyboardStatus: Engine.SoftKeyboardStatus))?)
----@field Remove fun(self: XUIInputFieldBase.TouchScreenKeyboardEvent, key?: (fun(softKeyboardStatus: Engine.SoftKeyboardStatus))?): boolean
+---@field Add fun(self: XUIInputFieldBase.TouchScreenKeyboardEvent, handler?: (fun(status: Engine.SoftKeyboardStatus))?)
+---@field Remove fun(self: XUIInputFieldBase.TouchScreenKeyboardEvent, handler?: (fun(status: Engine.SoftKeyboardStatus))?): boolean
 ---@field Clear fun(self: XUIInputFieldBase.TouchScreenKeyboardEvent)
 XUIInputFieldBase.TouchScreenKeyboardEvent = {}
 

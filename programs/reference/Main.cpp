@@ -161,7 +161,9 @@ std::string SignatureText(const ScriptOverload& overload, const SourceNames::Par
       type = WithCallbackNames(type, sources.CallbackNames(declared.types[i], owner));
     parameters.push_back(name + ": " + type);
   }
-  const std::string result = overload.resultName();
+  std::string result = overload.resultName();
+  if (result.find("fun(") != result.npos)
+    result = WithCallbackNames(result, sources.CallbackNames(declared.result, owner));
   std::vector<std::string> ranges;
   for (size_t i = overload.hasSelf; i < count; ++i) {
     if (const std::string range = RangeOf(*overload.parameters[i]); !range.empty())

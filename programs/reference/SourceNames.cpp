@@ -17,6 +17,11 @@ std::string_view Trim(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
+// The class's name without its namespaces, as the sources spell it.
+std::string ShortName(const Engine::ClassInfo& type) {
+  return type.qualifiedName.substr(type.qualifiedName.rfind('.') + 1);
+}
+
 // Comments, preprocessor lines and the insides of literals become blanks; line ends stay.
 std::string Blanked(const std::string& raw) {
   std::string code = raw;
@@ -152,6 +157,37 @@ std::string Plain(std::string_view type) {
   return std::regex_replace(std::string(type), noise, "");
 }
 
+// Where a member's declaration `Type name;`, `Type name = ...;` or `Type name{...};` starts, or npos.
+size_t MemberTypeStart(const std::string& code, size_t name) {
+  int depth = 0;
+  for (size_t at = name; at > 0; --at) {
+    const char c = code[at - 1];
+    if (c == ')' || c == '>' || c == ']') ++depth;
+    if (c == '(' || c == '<' || c == '[') --depth;
+    if (depth < 0) return std::string::npos;
+    if (depth == 0 && (c == ';' || c == '{' || c == '}')) return at;
+    // An access label: `public:`, but not `Engine::`.
+    if (depth == 0 && c == ':' && (at < 2 || code[at - 2] != ':') && code[at] != ':') return at;
+  }
+  return 0;
+}
+
+// The classes in a list of bases, `public Engine::Event<std::string>, Named`, without their template
+// arguments.
+std::vector<std::string> ClassNamesIn(const std::string& bases) {
+  std::string outer;
+  int depth = 0;
+  for (const char c : Blanked(bases)) {
+    depth += c == '<' ? 1 : c == '>' ? -1 : 0;
+    if (depth == 0 && c != '>') outer += c;
+  }
+  std::vector<std::string> names;
+  static const std::regex last(R"((\w+)\s*(?:,|$))");
+  for (auto it = std::sregex_iterator(outer.begin(), outer.end(), last); it != std::sregex_iterator(); ++it)
+    names.push_back((*it)[1].str());
+  return names;
+}
+
 struct Call {
   std::string keyword;
   // What stands between the call's angle brackets.
@@ -207,8 +243,11 @@ std::vector<const SourceNames::Source*> SourceNames::FilesFor(const std::string&
                                                               const fs::path& describing) {
   std::vector<fs::path> paths{describing, fs::path(describing).replace_extension(".h")};
   std::vector<std::string> classes{scope};
-  for (const Engine::ClassInfo* at = &owner; at; at = at->base)
-    classes.push_back(at->qualifiedName.substr(at->qualifiedName.rfind('.') + 1));
+  for (const Engine::ClassInfo* at = &owner; at; at = at->base) classes.push_back(ShortName(*at));
+  // Bases that scripts do not see, such as the event that a list of listeners is, declare members too.
+  for (const Engine::ClassInfo* at = &owner; at; at = at->base) {
+    for (std::string& name : ClassNamesIn(BasesOf(*at))) classes.push_back(std::move(name));
+  }
   for (const std::string& name : classes) {
     if (const auto found = mClasses.find(name); found != mClasses.end())
       paths.insert(paths.end(), found->second.begin(), found->second.end());
@@ -255,8 +294,10 @@ std::vector<SourceNames::Declaration> SourceNames::DeclarationsOf(const Source& 
     while (word > 0 && IsWordChar(code[word - 1])) --word;
     const std::string_view previous(code.data() + word, back - word);
     const char mark = back > 0 ? code[back - 1] : ';';
-    const bool behindType =
-        (!previous.empty() && !kNotTypes.contains(previous)) || mark == '>' || mark == '&' || mark == '*';
+    // `owner->StartFps(std::move(func))` is a call, though its `>` could close a template's arguments.
+    const bool isAccess = mark == '>' && back >= 2 && code[back - 2] == '-';
+    const bool behindType = (!previous.empty() && !kNotTypes.contains(previous)) ||
+                            (mark == '>' && !isAccess) || mark == '&' || mark == '*';
     const bool constructorPlace =
         isConstructor && (mark == ';' || mark == '{' || mark == '}' || mark == ':' ||
                           previous == "explicit" || previous == "constexpr");
@@ -264,7 +305,9 @@ std::vector<SourceNames::Declaration> SourceNames::DeclarationsOf(const Source& 
 
     const size_t close = Closing(code, open);
     if (close == code.npos) continue;
-    Declaration declaration{&source, open, {}, {}, {}};
+    Declaration declaration{&source, open, {}, {}, {}, ""};
+    if (const size_t start = MemberTypeStart(code, back); !isConstructor && start != code.npos)
+      declaration.result = std::string(Trim(std::string_view(source.raw).substr(start, back - start)));
     bool valid = true;
     for (const auto& [from, to] : Pieces(code, open, close)) {
       std::string type, name, rawType;
@@ -343,7 +386,7 @@ SourceNames::Parameters SourceNames::Declared(const Wanted& wanted) {
         }
       }
       for (const Declaration* declaration : best) {
-        Parameters these{declaration->names, declaration->rawTypes};
+        Parameters these{declaration->names, declaration->rawTypes, declaration->result};
         if (these.names.size() < count) {
           these.names.insert(these.names.begin(), "self");
           these.types.insert(these.types.begin(), "");
@@ -354,6 +397,7 @@ SourceNames::Parameters SourceNames::Declared(const Wanted& wanted) {
           // A definition may leave out the names that its declaration gives a callback's parameters.
           if (these.types[i].size() > found.types[i].size()) found.types[i] = these.types[i];
         }
+        if (these.result.size() > found.result.size()) found.result = these.result;
       }
       if (!found.names.empty()) return;
     }
@@ -394,12 +438,12 @@ std::optional<SourceNames::Described> SourceNames::DescribedAt(const Engine::Scr
 SourceNames::Parameters SourceNames::Of(const Engine::ClassInfo& owner, std::string_view published,
                                         const Engine::ScriptOverload& overload) {
   const size_t count = overload.parameters.size();
-  Parameters none{std::vector<std::string>(count), std::vector<std::string>(count)};
+  Parameters none{std::vector<std::string>(count), std::vector<std::string>(count), ""};
   const std::optional<Described> call = DescribedAt(overload);
   if (!call) return none;
   const Source* source = call->source;
 
-  const std::string ownName = owner.qualifiedName.substr(owner.qualifiedName.rfind('.') + 1);
+  const std::string ownName = ShortName(owner);
   // A member function's declaration leaves out `self`; a static one that stands in for a method has it.
   Wanted wanted{&owner, call->file, "", "", std::string(published), {}, count, count - overload.hasSelf,
                 false};
@@ -447,7 +491,7 @@ SourceNames::Parameters SourceNames::Of(const Engine::ClassInfo& owner, std::str
       wanted.declared = count;
       // A class that takes over its base's constructors, `using Base::Base;`, declares none of its own.
       for (const Engine::ClassInfo* at = &owner; at && found.names.empty(); at = at->base) {
-        wanted.function = wanted.scope = at->qualifiedName.substr(at->qualifiedName.rfind('.') + 1);
+        wanted.function = wanted.scope = ShortName(*at);
         found = Declared(wanted);
       }
     } else {
@@ -482,25 +526,6 @@ SourceNames::Parameters SourceNames::Of(const Engine::ClassInfo& owner, std::str
   }
   return found.names.size() == count ? found : none;
 }
-
-namespace {
-
-// Where a member's declaration `Type name;`, `Type name = ...;` or `Type name{...};` starts, or npos.
-size_t MemberTypeStart(const std::string& code, size_t name) {
-  int depth = 0;
-  for (size_t at = name; at > 0; --at) {
-    const char c = code[at - 1];
-    if (c == ')' || c == '>' || c == ']') ++depth;
-    if (c == '(' || c == '<' || c == '[') --depth;
-    if (depth < 0) return std::string::npos;
-    if (depth == 0 && (c == ';' || c == '{' || c == '}')) return at;
-    // An access label: `public:`, but not `Engine::`.
-    if (depth == 0 && c == ':' && (at < 2 || code[at - 2] != ':') && code[at] != ':') return at;
-  }
-  return 0;
-}
-
-}  // namespace
 
 std::string SourceNames::TypeOfProperty(const Engine::ClassInfo& owner, const Engine::ScriptOverload& get) {
   const std::optional<Described> call = DescribedAt(get);
@@ -578,6 +603,14 @@ std::vector<std::vector<std::string>> SourceNames::CallbackNames(const std::stri
       names.push_back(name);
       inner.push_back(rawType);
     }
+    // A template's pack, `Callback<void(Args...)>`, is named where a class that scripts hold fills it in:
+    // `struct SubmitEvent : Event<std::string /*text*/>`.
+    if (inner.size() == 1 && inner[0].ends_with("...")) {
+      for (const Engine::ClassInfo* at = &owner; at; at = at->base) {
+        std::vector<std::vector<std::string>> filled = CallbackNames(BasesOf(*at), owner, depth + 1);
+        if (!filled.empty()) return filled;
+      }
+    }
     found.push_back(names);
     for (const std::string& parameter : inner) {
       for (std::vector<std::string>& nested : CallbackNames(parameter, owner, depth + 1))
@@ -603,4 +636,20 @@ std::vector<std::vector<std::string>> SourceNames::CallbackNames(const std::stri
     }
   }
   return found;
+}
+
+const std::string& SourceNames::BasesOf(const Engine::ClassInfo& type) {
+  const std::string name = ShortName(type);
+  const auto [known, isNew] = mBases.try_emplace(name);
+  if (!isNew || !std::ranges::all_of(name, IsWordChar)) return known->second;
+  const std::regex defined(R"(\b(?:class|struct)\s+)" + name + R"((?:\s+final)?\s*:([^;{]*)\{)");
+  std::smatch match;
+  for (const fs::path& path : mClasses[name]) {
+    const Source* source = Load(path);
+    if (source && std::regex_search(source->code, match, defined)) {
+      known->second = source->raw.substr(match.position(1), match.length(1));
+      break;
+    }
+  }
+  return known->second;
 }

@@ -20,6 +20,9 @@ class SourceNames {
     std::vector<std::string> names;
     // As written, comments included, for finding the names of a callback's parameters.
     std::vector<std::string> types;
+    // The declared result's type, as written, with the specifiers before it; "" where the sources do not
+    // tell.
+    std::string result;
   };
   // `published` is the name that scripts call it by.
   Parameters Of(const Engine::ClassInfo& owner, std::string_view published,
@@ -30,6 +33,7 @@ class SourceNames {
   // For each callback in a type as written, outer ones first, the names of its parameters. An alias is
   // followed to where it is declared. A callback's parameters are named in its function type,
   // `Callback<void(int index)>`, and an event's in comments, `Event<int /*index*/>`; "" where they are not.
+  // A template's pack is named by the owner's bases, where they fill it in.
   std::vector<std::vector<std::string>> CallbackNames(const std::string& type, const Engine::ClassInfo& owner,
                                                       int depth = 0);
 
@@ -45,6 +49,7 @@ class SourceNames {
     std::vector<std::string> types;
     std::vector<std::string> names;
     std::vector<std::string> rawTypes;
+    std::string result;
   };
 
   // What a call in a description binds, to be looked up in the declarations.
@@ -83,6 +88,8 @@ class SourceNames {
   std::vector<const Source*> FilesFor(const std::string& scope, const Engine::ClassInfo& owner,
                                       const std::filesystem::path& describing);
   std::vector<const Source*> AllSources() const;
+  // The bases that the class's definition lists, as written, or "".
+  const std::string& BasesOf(const Engine::ClassInfo& type);
   std::vector<Declaration> DeclarationsOf(const Source& source, const std::string& function,
                                           bool isConstructor);
 
@@ -90,4 +97,6 @@ class SourceNames {
   std::map<std::filesystem::path, Source> mSources;
   // Class name to the files whose text defines it.
   std::map<std::string, std::vector<std::filesystem::path>> mClasses;
+  // Class name to its list of bases, as BasesOf found it.
+  std::map<std::string, std::string> mBases;
 };

@@ -4,6 +4,7 @@
 #include "engine/base/Bytes.h"
 #include "resources/XResTag.h"
 #include "resources/XResourceLoader.h"
+#include "resources/extraction/ZipExtraction.h"
 
 namespace XFrameWork {
 
@@ -69,8 +70,8 @@ class XResourceUtil {
   static bool ExtractResource(Engine::LuaFunction luaFunc, Engine::LuaFunction extractEnd, bool extractAll);
   static void BreakExtractResource(bool isClearDir);
   static void ExtractZipFile(const std::string& zipPath, const std::string& desPath, bool bOverwrite,
-                             Engine::Callback<void(const std::string&)> onExtractFile,
-                             Engine::Callback<void(const std::string&, bool)> endCallback);
+                             ZipExtraction::FileCallback onExtractFile,
+                             ZipExtraction::EndCallback endCallback);
   static void BreakExtractZipFile();
   static bool IsExtractResource();
   static void SetExtractRes(bool bExtract);

@@ -323,14 +323,29 @@ TEST_F(Programs, TheReferenceNamesParametersAsTheSourcesDeclareThemAndLeavesOutW
 }
 
 TEST_F(Programs, TheReferenceNamesCallbackParametersMarksWhatMayBeLeftOutAndShowsNarrowRanges) {
-  for (const char* file :
-       {"src/engine/anim/Tween.h", "src/engine/anim/Tween.cpp", "src/core/io/XFileUtil.cpp",
-        "src/core/io/XFileUtil.h", "src/engine/script/BasicTypes.cpp", "src/engine/gfx/Shader.cpp",
-        "src/ui/scroll/XUIScrollRect.h", "src/ui/scroll/XUIScrollRect.cpp", "src/engine/ui/Toggle.h",
-        "src/engine/ui/Toggle.cpp", "src/net/tcp/XSocket.h", "src/net/tcp/XSocketClient.h",
-        "src/net/tcp/XSocketClient.cpp", "src/core/util/XUtilityCodecs.cpp",
-        "src/shell/lua/DelegateWrapper.h", "src/shell/lua/DelegateWrapper.cpp", "src/core/io/XStream.cpp",
-        "src/core/io/XStream.h"})
+  for (const char* file : {"src/engine/anim/Tween.h",
+                           "src/engine/anim/Tween.cpp",
+                           "src/core/io/XFileUtil.cpp",
+                           "src/core/io/XFileUtil.h",
+                           "src/engine/script/BasicTypes.cpp",
+                           "src/engine/gfx/Shader.cpp",
+                           "src/ui/scroll/XUIScrollRect.h",
+                           "src/ui/scroll/XUIScrollRect.cpp",
+                           "src/engine/ui/Toggle.h",
+                           "src/engine/ui/Toggle.cpp",
+                           "src/net/tcp/XSocket.h",
+                           "src/net/tcp/XSocketClient.h",
+                           "src/net/tcp/XSocketClient.cpp",
+                           "src/core/util/XUtilityCodecs.cpp",
+                           "src/shell/lua/DelegateWrapper.h",
+                           "src/shell/lua/DelegateWrapper.cpp",
+                           "src/core/io/XStream.cpp",
+                           "src/core/io/XStream.h",
+                           "src/engine/base/Event.h",
+                           "src/ui/field/FieldEvents.h",
+                           "src/ui/field/FieldEvents.cpp",
+                           "src/platform/XDeviceFps.h",
+                           "src/platform/XDeviceFps.cpp"})
     scratch.Write(file, std::string(AsText(ReadFile(Testing::SourcePath(file).string()))));
   ASSERT_EQ(Run("tolvo-reference", ""), 0) << output;
   const char* const expected[] = {
@@ -340,6 +355,13 @@ TEST_F(Programs, TheReferenceNamesCallbackParametersMarksWhatMayBeLeftOutAndShow
       "---@field onItemDraw (fun(item: Engine.RectTransform?, dataPos: integer, from: "
       "XFrameWork.XUIScrollRect.FromHeadTail, bReset: boolean))?\n",
       "---@field onValueChanged (fun(isOn: boolean))?\n",
+      // Named where a class fills in its event's pack, in a result, and behind a call that reads like a type.
+      "---@field Add fun(self: XFrameWork.TextSelectionEvent, handler?: (fun(text: string, anchor: integer, "
+      "focus: integer))?)\n",
+      "---@field New fun(function_?: (fun(text: string, index: integer, character: integer): integer)?): "
+      "(fun(text: string, index: integer, character: integer): integer)?\n",
+      "---@field StartFps fun(self: XFrameWork.XDeviceFps, func?: (fun(fpsAverage: integer, sampleCnt: "
+      "integer, useTime: integer))?, sampleCnt?: integer, interval?: number)\n",
       // A function that reads the stack itself, a result that is a number, and trailing flags that take nil.
       "---@field IsValid fun(object?: any): boolean\n",
       "---@field PropertyToID fun(id: string|integer): integer\n",

@@ -56,11 +56,11 @@ class XUtility {
   static std::string FilterEmoji(std::string_view srcStr, std::string_view filterStr);
 
   // Two numbers in one key, the first in the high half.
-  static uint32_t MakeKey32(uint16_t a, uint16_t b) { return uint32_t{a} << 16 | b; }
+  static uint32_t MakeKey32(uint16_t first, uint16_t next) { return uint32_t{first} << 16 | next; }
   static uint16_t GetKey32First(uint32_t key) { return key >> 16; }
   static uint16_t GetKey32Next(uint32_t key) { return key; }
   static std::pair<int, int> GetKey32(uint32_t key) { return {GetKey32First(key), GetKey32Next(key)}; }
-  static uint64_t MakeKey64(uint32_t a, uint32_t b) { return uint64_t{a} << 32 | b; }
+  static uint64_t MakeKey64(uint32_t first, uint32_t next) { return uint64_t{first} << 32 | next; }
   static uint32_t GetKey64First(uint64_t key) { return key >> 32; }
   static uint32_t GetKey64Next(uint64_t key) { return key; }
   static std::pair<uint32_t, uint32_t> GetKey64(uint64_t key) {

@@ -15,8 +15,12 @@ void UDrawRay(Vector3 start, Vector3 dir, Color color, float duration) {
   Line(start, start + dir, color, duration);
 }
 
-void UDrawRect(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Color color, float duration) {
-  for (const auto& [from, to] : {std::pair(a, b), {b, c}, {c, d}, {d, a}}) Line(from, to, color, duration);
+// The corners in the order of the outline.
+void UDrawRect(Vector3 cornerA, Vector3 cornerB, Vector3 cornerC, Vector3 cornerD, Color color,
+               float duration) {
+  for (const auto& [from, to] :
+       {std::pair(cornerA, cornerB), {cornerB, cornerC}, {cornerC, cornerD}, {cornerD, cornerA}})
+    Line(from, to, color, duration);
 }
 
 void UDrawRectByPosHoldY(Vector3 vCenter, float rectRadius, Color color, float duration) {
@@ -56,9 +60,10 @@ void GizmosDrawWireCube(Vector3 center, Vector3 size, Color color, float offsetY
   DebugDraw::WireBox(center + kUp * offsetY, size, color);
 }
 
-void GizmosDrawRect(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Color color, float offsetY) {
+void GizmosDrawRect(Vector3 cornerA, Vector3 cornerB, Vector3 cornerC, Vector3 cornerD, Color color,
+                    float offsetY) {
   const Vector3 lift = kUp * offsetY;
-  UDrawRect(a + lift, b + lift, c + lift, d + lift, color, 0);
+  UDrawRect(cornerA + lift, cornerB + lift, cornerC + lift, cornerD + lift, color, 0);
 }
 
 // For an editing tool with a scene view and an object tree, which no player has.

@@ -8,12 +8,12 @@
 // fields.
 namespace XFrameWork {
 
-struct SubmitEvent : Engine::Event<std::string> {};
-struct OnChangeEvent : Engine::Event<std::string> {};
-struct SelectionEvent : Engine::Event<std::string> {};
+struct SubmitEvent : Engine::Event<std::string /*text*/> {};
+struct OnChangeEvent : Engine::Event<std::string /*text*/> {};
+struct SelectionEvent : Engine::Event<std::string /*text*/> {};
 // The text, and the anchor and the focus in it.
-struct TextSelectionEvent : Engine::Event<std::string, int, int> {};
-struct TouchScreenKeyboardEvent : Engine::Event<Engine::SoftKeyboard::Status> {};
+struct TextSelectionEvent : Engine::Event<std::string /*text*/, int /*anchor*/, int /*focus*/> {};
+struct TouchScreenKeyboardEvent : Engine::Event<Engine::SoftKeyboard::Status /*status*/> {};
 
 // Takes the text, the index and a UTF-16 unit, and gives the unit to insert, or 0 for none.
 using OnValidateInput = Engine::Callback<int(std::string text, int index, int character)>;
